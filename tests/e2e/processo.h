@@ -1,0 +1,69 @@
+#ifndef SORTEGGIO_TESTS_E2E_PROCESSO_H
+#define SORTEGGIO_TESTS_E2E_PROCESSO_H
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// How the child's standard streams are wired. By default all three are pipes
+// held by the harness.
+struct Collegamenti {
+    bool ingressoChiuso = false;
+    std::string fileIngresso; // read standard input from this file
+    bool uscitaChiusa = false;
+    std::string fileUscita; // write standard output to this file
+};
+
+struct Esito {
+    std::string uscita;
+    std::string errori;
+    int stato = -1;       // exit status, or -1 when killed by a signal
+    int segnale = 0;      // the signal that ended it, if any
+    bool scaduto = false; // the harness gave up waiting and killed it
+};
+
+// A program run as a child process, talked to through pipes. The harness
+// stops reading when the child exits rather than at end of output: helper
+// processes (wine's services) may inherit the pipes and hold them open.
+class Processo {
+  public:
+    using Durata = std::chrono::milliseconds;
+
+    Processo(const std::vector<std::string>& comando, const Collegamenti& collegamenti = {});
+    ~Processo();
+    Processo(const Processo&) = delete;
+    Processo& operator=(const Processo&) = delete;
+
+    void scrivi(const std::string& testo);
+    void chiudiIngresso();
+
+    // Waits until standard output holds at least `byte` bytes, or the limit
+    // passes, or the child exits; returns everything read so far.
+    const std::string& attendiUscita(std::size_t byte, Durata limite);
+
+    // Feeds the rest of the input, closes it, and waits for the exit.
+    Esito termina(Durata limite);
+
+  private:
+    bool pompa(Durata attesa);
+    void raccogliUscita();
+    void chiudi(int& fd);
+
+    pid_t pid_ = -1;
+    int ingresso_ = -1;
+    int uscita_ = -1;
+    int errori_ = -1;
+    std::string daScrivere_;
+    bool chiudiDopoScrittura_ = false;
+    Esito esito_;
+    bool finito_ = false;
+};
+
+// Runs the command to its end with `ingresso` as its standard input.
+Esito esegui(const std::vector<std::string>& comando, const std::string& ingresso,
+             const Collegamenti& collegamenti = {},
+             Processo::Durata limite = std::chrono::seconds(60));
+
+#endif

@@ -1,0 +1,84 @@
+#include "programma.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <utility>
+
+const std::string PROMPT = "Cognome ('STOP' PER FINIRE): ";
+
+namespace {
+
+Programma& corrente() {
+    static Programma p;
+    return p;
+}
+
+// The generator of the Windows C runtime (msvcrt.dll and the UCRT alike).
+class GeneratoreMsvcrt {
+  public:
+    explicit GeneratoreMsvcrt(std::uint32_t seme) : stato_(seme) {}
+    int operator()() {
+        stato_ = stato_ * 214013u + 2531011u;
+        return static_cast<int>((stato_ >> 16) & 0x7fffu);
+    }
+
+  private:
+    std::uint32_t stato_;
+};
+
+} // namespace
+
+const Programma& programma() {
+    return corrente();
+}
+
+void impostaProgramma(Programma p) {
+    corrente() = std::move(p);
+}
+
+std::vector<std::string> comandoCon(const std::vector<std::string>& argomenti) {
+    std::vector<std::string> comando = programma().comando;
+    comando.insert(comando.end(), argomenti.begin(), argomenti.end());
+    return comando;
+}
+
+std::string estrazioni(const std::vector<std::string>& caricati, std::uint32_t seme, int quante) {
+    const int n = static_cast<int>(caricati.size());
+    GeneratoreMsvcrt msvcrt(seme);
+    // The suite runs on the same C library as a native program.
+    std::srand(seme);
+    std::string righe;
+    for (int i = 0; i < quante; ++i) {
+        const int valore = programma().generatoreMsvcrt ? msvcrt() : std::rand();
+        righe += caricati[static_cast<std::size_t>(valore % n)] + programma().fineRiga;
+    }
+    return righe;
+}
+
+::testing::AssertionResult uscitaAttesa(const std::string& uscita, int prompt,
+                                        const std::vector<std::string>& caricati, std::time_t prima,
+                                        std::time_t dopo) {
+    std::string prompts;
+    for (int i = 0; i < prompt; ++i) {
+        prompts += PROMPT;
+    }
+    if (caricati.empty()) {
+        if (uscita == prompts) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure()
+               << "output\n  " << ::testing::PrintToString(uscita) << "\nexpected\n  "
+               << ::testing::PrintToString(prompts);
+    }
+    auto fallimento = ::testing::AssertionFailure();
+    fallimento << "output\n  " << ::testing::PrintToString(uscita)
+               << "\nmatches no seed; expected one of:";
+    for (std::time_t seme = prima; seme <= dopo; ++seme) {
+        const std::string attesa = prompts + estrazioni(caricati, static_cast<std::uint32_t>(seme));
+        if (uscita == attesa) {
+            return ::testing::AssertionSuccess();
+        }
+        fallimento << "\n  " << ::testing::PrintToString(attesa);
+    }
+    return fallimento;
+}

@@ -1,0 +1,39 @@
+#ifndef SORTEGGIO_TESTS_E2E_PROGRAMMA_H
+#define SORTEGGIO_TESTS_E2E_PROGRAMMA_H
+
+#include "processo.h"
+
+#include <cstdint>
+#include <ctime>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+// The program under test and what its platform does with it, as given on the
+// suite's command line.
+struct Programma {
+    std::vector<std::string> comando;
+    std::string fineRiga = "\n";
+    bool generatoreMsvcrt = false; // draws come from the Windows C runtime
+};
+
+const Programma& programma();
+void impostaProgramma(Programma p);
+
+// The program's command with extra command-line arguments.
+std::vector<std::string> comandoCon(const std::vector<std::string>& argomenti = {});
+
+// The draws a run seeded with `seme` prints among `caricati` surnames:
+// one generator value per draw, slot = value modulo the count.
+std::string estrazioni(const std::vector<std::string>& caricati, std::uint32_t seme,
+                       int quante = 2);
+
+// True when `uscita` is what some run seeded within [prima, dopo] must print
+// after `prompt` prompts with these loaded surnames.
+::testing::AssertionResult uscitaAttesa(const std::string& uscita, int prompt,
+                                        const std::vector<std::string>& caricati, std::time_t prima,
+                                        std::time_t dopo);
+
+extern const std::string PROMPT;
+
+#endif

@@ -1,0 +1,199 @@
+#include "casi.h"
+#include "programma.h"
+
+#include <chrono>
+#include <ctime>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+
+namespace {
+
+struct Caso {
+    const char* nome;
+    std::string ingresso;
+    int prompt;
+    std::vector<std::string> caricati;
+};
+
+void PrintTo(const Caso& caso, std::ostream* os) {
+    *os << caso.nome;
+}
+
+const std::vector<std::string> DIECI = {"Rossi",   "Bianchi", "Verdi",    "Neri",   "Gialli",
+                                        "Ferrari", "Russo",   "Esposito", "Romano", "Colombo"};
+
+class Esecuzione : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(Esecuzione, ScriveIPromptPoiLeEstrazioniEdEsceConZero) {
+    const Caso& caso = GetParam();
+    const std::time_t prima = std::time(nullptr);
+    const Esito esito = esegui(comandoCon(), caso.ingresso);
+    const std::time_t dopo = std::time(nullptr);
+
+    ASSERT_FALSE(esito.scaduto);
+    EXPECT_EQ(esito.segnale, 0);
+    EXPECT_EQ(esito.stato, 0);
+    EXPECT_EQ(esito.errori, "");
+    EXPECT_TRUE(uscitaAttesa(esito.uscita, caso.prompt, caso.caricati, prima, dopo));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Esecuzione,
+    ::testing::Values(
+        Caso{"due_e_stop", "Rossi\nBianchi\nSTOP\n", 3, {"Rossi", "Bianchi"}},
+        Caso{"uno_e_stop", "Rossi\nSTOP\n", 2, {"Rossi"}},
+        Caso{"stop_per_primo", "STOP\nRossi\nBianchi\n", 1, {}},
+        Caso{"dieci_senza_stop",
+             "Rossi\nBianchi\nVerdi\nNeri\nGialli\nFerrari\nRusso\nEsposito\n"
+             "Romano\nColombo\n",
+             10, DIECI},
+        Caso{"parole_dopo_il_decimo_mai_lette",
+             "Rossi Bianchi Verdi Neri Gialli Ferrari Russo Esposito Romano Colombo Ricci STOP\n",
+             10, DIECI},
+        Caso{"parole_dopo_stop_mai_lette",
+             "Rossi Bianchi STOP Verdi Neri\n",
+             3,
+             {"Rossi", "Bianchi"}},
+        Caso{"quasi_stop_sono_cognomi",
+             "stop Stop STOP. STOPPED STOP\n",
+             5,
+             {"stop", "Stop", "STOP.", "STOPPED"}},
+        Caso{"spazi_e_righe_vuote",
+             "\n\n  \tDe Luca\n\n\t\tRossi  \nSTOP",
+             4,
+             {"De", "Luca", "Rossi"}},
+        Caso{"righe_crlf", "Rossi\r\nBianchi\r\nSTOP\r\n", 3, {"Rossi", "Bianchi"}},
+        Caso{"byte_qualsiasi",
+             "N\0l\x80\xff D'Amico Nicol\xc3\xb2 Nicol\xf2 \x01\x7f\xfe STOP\n"s,
+             6,
+             {"N\0l\x80\xff"s, "D'Amico", "Nicol\xc3\xb2", "Nicol\xf2", "\x01\x7f\xfe"}},
+        // Input that ends before "STOP" ends the list with what was read.
+        Caso{"ingresso_vuoto", "", 1, {}}, Caso{"solo_spazi", " \t\n\v\f\r\n", 1, {}},
+        Caso{"fine_senza_stop_ne_a_capo", "Rossi\nBianchi", 3, {"Rossi", "Bianchi"}},
+        Caso{"fine_senza_stop", "Rossi\n", 2, {"Rossi"}}),
+    NomeDelCaso());
+
+TEST(Argomenti, NonCambianoNulla) {
+    const std::vector<std::vector<std::string>> argomenti = {
+        {"--help"}, {"-h", "-v"}, {"STOP"}, {""}, {"Rossi", "Bianchi", "nomi.txt"}};
+    for (const auto& extra : argomenti) {
+        SCOPED_TRACE(::testing::PrintToString(extra));
+        const std::time_t prima = std::time(nullptr);
+        const Esito esito = esegui(comandoCon(extra), "Rossi Bianchi Verdi STOP\n");
+        const std::time_t dopo = std::time(nullptr);
+        EXPECT_EQ(esito.stato, 0);
+        EXPECT_EQ(esito.errori, "");
+        EXPECT_TRUE(uscitaAttesa(esito.uscita, 4, {"Rossi", "Bianchi", "Verdi"}, prima, dopo));
+    }
+}
+
+// The prompt must reach the user before the program waits for the answer.
+TEST(Interazione, OgniPromptPrecedeLaSuaLettura) {
+    const std::time_t prima = std::time(nullptr);
+    Processo processo(comandoCon());
+
+    EXPECT_EQ(processo.attendiUscita(PROMPT.size(), 10s), PROMPT);
+    processo.scrivi("Rossi\n");
+    EXPECT_EQ(processo.attendiUscita(2 * PROMPT.size(), 10s), PROMPT + PROMPT);
+    // Two words on one line answer two prompts without waiting for more.
+    processo.scrivi("  Bianchi Verdi\n");
+    EXPECT_EQ(processo.attendiUscita(4 * PROMPT.size(), 10s), PROMPT + PROMPT + PROMPT + PROMPT);
+    processo.scrivi("\n\n");
+    // Blank lines are no answer: no new prompt comes.
+    EXPECT_EQ(processo.attendiUscita(4 * PROMPT.size() + 1, 300ms).size(), 4 * PROMPT.size());
+    processo.scrivi("STOP\n");
+    const Esito esito = processo.termina(30s);
+    const std::time_t dopo = std::time(nullptr);
+
+    EXPECT_EQ(esito.stato, 0);
+    EXPECT_TRUE(uscitaAttesa(esito.uscita, 4, {"Rossi", "Bianchi", "Verdi"}, prima, dopo));
+}
+
+TEST(Interazione, IlDecimoCognomeChiudeLElencoSenzaAttendere) {
+    Processo processo(comandoCon());
+    for (std::size_t i = 1; i <= 10; ++i) {
+        ASSERT_EQ(processo.attendiUscita(i * PROMPT.size(), 10s).size(), i * PROMPT.size());
+        processo.scrivi("Alunno" + std::to_string(i) + "\n");
+    }
+    // With standard input still open, the draw follows the tenth answer.
+    const std::string& uscita = processo.attendiUscita(10 * PROMPT.size() + 12, 10s);
+    EXPECT_EQ(uscita.find(PROMPT, 10 * PROMPT.size()), std::string::npos);
+    EXPECT_EQ(processo.termina(30s).stato, 0);
+}
+
+TEST(Interazione, LaFineDellIngressoChiudeLElenco) {
+    const std::time_t prima = std::time(nullptr);
+    Processo processo(comandoCon());
+    processo.attendiUscita(PROMPT.size(), 10s);
+    processo.scrivi("Rossi\nBianchi\n");
+    processo.attendiUscita(3 * PROMPT.size(), 10s);
+    processo.chiudiIngresso();
+    const Esito esito = processo.termina(30s);
+    const std::time_t dopo = std::time(nullptr);
+
+    EXPECT_EQ(esito.stato, 0);
+    EXPECT_EQ(esito.errori, "");
+    EXPECT_TRUE(uscitaAttesa(esito.uscita, 3, {"Rossi", "Bianchi"}, prima, dopo));
+}
+
+TEST(StessoSecondo, StesseEstrazioni) {
+    // Retried until both runs start within one second of each other.
+    for (int tentativo = 0; tentativo < 5; ++tentativo) {
+        const std::time_t prima = std::time(nullptr);
+        const Esito primo = esegui(comandoCon(), "A B C D E F G H I L\n");
+        const Esito secondo = esegui(comandoCon(), "A B C D E F G H I L\n");
+        if (std::time(nullptr) == prima) {
+            EXPECT_EQ(primo.uscita, secondo.uscita);
+            return;
+        }
+    }
+    GTEST_SKIP() << "no two runs fell within the same second";
+}
+
+// Standard output that cannot be written must not end as a success.
+struct UscitaGuasta {
+    const char* nome;
+    Collegamenti collegamenti;
+};
+
+void PrintTo(const UscitaGuasta& caso, std::ostream* os) {
+    *os << caso.nome;
+}
+
+class UscitaNonScrivibile : public ::testing::TestWithParam<UscitaGuasta> {};
+
+TEST_P(UscitaNonScrivibile, EsceConErroreEUnaRigaSuStandardError) {
+    const Esito esito = esegui(comandoCon(), "Rossi Bianchi STOP\n", GetParam().collegamenti);
+
+    ASSERT_FALSE(esito.scaduto);
+    EXPECT_EQ(esito.segnale, 0);
+    EXPECT_NE(esito.stato, 0);
+    const std::string& errori = esito.errori;
+    const std::string& fine = programma().fineRiga;
+    ASSERT_GT(errori.size(), fine.size());
+    EXPECT_EQ(errori.substr(errori.size() - fine.size()), fine);
+    EXPECT_EQ(errori.find('\n'), errori.size() - 1) << errori;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, UscitaNonScrivibile,
+                         ::testing::Values(UscitaGuasta{"dev_full",
+                                                        {false, "", false, "/dev/full"}},
+                                           UscitaGuasta{"chiusa", {false, "", true, ""}}),
+                         NomeDelCaso());
+
+TEST(IngressoChiuso, NessunAlunnoNessunaEstrazione) {
+    Collegamenti chiuso;
+    chiuso.ingressoChiuso = true;
+    const Esito esito = esegui(comandoCon(), "", chiuso);
+
+    EXPECT_EQ(esito.stato, 0);
+    EXPECT_EQ(esito.errori, "");
+    EXPECT_EQ(esito.uscita, PROMPT);
+}
+
+} // namespace

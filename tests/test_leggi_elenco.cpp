@@ -1,0 +1,180 @@
+#include "alunni.h"
+#include "casi.h"
+#include "flussi.h"
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace std::string_literals;
+
+namespace {
+
+const std::string PROMPT = "Cognome ('STOP' PER FINIRE): ";
+constexpr std::int32_t SLOT = 12;
+// Marks a register number that the reading must not have set.
+constexpr std::int32_t NON_NUMERATO = -77;
+
+std::string ripeti(const std::string& testo, std::int32_t volte) {
+    std::string risultato;
+    for (std::int32_t i = 0; i < volte; ++i) {
+        risultato += testo;
+    }
+    return risultato;
+}
+
+struct CasoLettura {
+    const char* nome;
+    std::string ingresso;
+    std::int32_t capacita;
+    std::vector<std::string> accettati;
+    bool chiusoDaStop; // the slot after the last pupil holds "STOP"
+    std::int32_t prompt;
+    std::string nonLetto;
+};
+
+void PrintTo(const CasoLettura& caso, std::ostream* os) {
+    *os << caso.nome;
+}
+
+class LetturaElenco : public FlussiStandard, public ::testing::WithParamInterface<CasoLettura> {
+  protected:
+    void SetUp() override {
+        FlussiStandard::SetUp();
+        for (tipo_alunno& alunno : registro) {
+            alunno.num_registro = NON_NUMERATO;
+        }
+    }
+
+    tipo_alunno registro[SLOT];
+};
+
+TEST_P(LetturaElenco, RiempieGliSlotEScriveUnPromptPerLettura) {
+    const CasoLettura& caso = GetParam();
+    immetti(caso.ingresso);
+
+    const std::int32_t caricati = leggiElencoAlunni(registro, caso.capacita);
+
+    ASSERT_EQ(caricati, static_cast<std::int32_t>(caso.accettati.size()));
+    EXPECT_EQ(scritto(), ripeti(PROMPT, caso.prompt));
+    EXPECT_EQ(nonLetto(), caso.nonLetto);
+    for (std::int32_t k = 0; k < SLOT; ++k) {
+        SCOPED_TRACE("slot " + std::to_string(k));
+        if (k < caricati) {
+            EXPECT_EQ(registro[k].cognome, caso.accettati[static_cast<std::size_t>(k)]);
+            EXPECT_EQ(registro[k].num_registro, k + 1);
+        } else {
+            EXPECT_EQ(registro[k].cognome, k == caricati && caso.chiusoDaStop ? "STOP" : "");
+            EXPECT_EQ(registro[k].num_registro, NON_NUMERATO);
+        }
+    }
+}
+
+const std::vector<std::string> DIECI = {"Rossi",   "Bianchi", "Verdi",    "Neri",   "Gialli",
+                                        "Ferrari", "Russo",   "Esposito", "Romano", "Colombo"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, LetturaElenco,
+    ::testing::Values(
+        CasoLettura{"capacita_zero", "Rossi STOP\n", 0, {}, false, 0, "Rossi STOP\n"},
+        CasoLettura{"capacita_negativa", "Rossi STOP\n", -3, {}, false, 0, "Rossi STOP\n"},
+        CasoLettura{"stop_per_primo", "STOP\nRossi\n", 10, {}, true, 1, "\nRossi\n"},
+        CasoLettura{"tre_e_stop",
+                    "Rossi\nBianchi\nVerdi\nSTOP\n",
+                    10,
+                    {"Rossi", "Bianchi", "Verdi"},
+                    true,
+                    4,
+                    "\n"},
+        CasoLettura{"nove_e_stop",
+                    "A\nB\nC\nD\nE\nF\nG\nH\nI\nSTOP\n",
+                    10,
+                    {"A", "B", "C", "D", "E", "F", "G", "H", "I"},
+                    true,
+                    10,
+                    "\n"},
+        CasoLettura{
+            "dieci_senza_undicesimo_prompt",
+            "Rossi Bianchi Verdi Neri Gialli\nFerrari Russo Esposito Romano Colombo\nSTOP\n", 10,
+            DIECI, false, 10, "\nSTOP\n"},
+        CasoLettura{"undici_parole",
+                    "Rossi Bianchi Verdi Neri Gialli Ferrari Russo Esposito Romano Colombo Ricci",
+                    10, DIECI, false, 10, " Ricci"},
+        CasoLettura{"capacita_minore_di_dieci", "A B C D\n", 3, {"A", "B", "C"}, false, 3, " D\n"},
+        CasoLettura{"quasi_stop_sono_cognomi",
+                    "stop Stop STOP. STOPPED xSTOP STOP tail",
+                    10,
+                    {"stop", "Stop", "STOP.", "STOPPED", "xSTOP"},
+                    true,
+                    6,
+                    " tail"},
+        CasoLettura{"cognome_e_stop_sulla_stessa_riga",
+                    "Rossi STOP\nBianchi\n",
+                    10,
+                    {"Rossi"},
+                    true,
+                    2,
+                    "\nBianchi\n"},
+        CasoLettura{"cognome_con_spazio_fa_due_alunni",
+                    "De Luca\nSTOP\n",
+                    10,
+                    {"De", "Luca"},
+                    true,
+                    3,
+                    "\n"},
+        CasoLettura{"spazi_e_righe_vuote_saltati",
+                    " \t Rossi\n\n\n\t  Bianchi \v\f\r\n STOP",
+                    10,
+                    {"Rossi", "Bianchi"},
+                    true,
+                    3,
+                    ""},
+        CasoLettura{
+            "stesso_cognome_due_volte", "Rossi Rossi STOP", 10, {"Rossi", "Rossi"}, true, 3, ""},
+        CasoLettura{"righe_crlf",
+                    "Rossi\r\nBianchi\r\nSTOP\r\n",
+                    10,
+                    {"Rossi", "Bianchi"},
+                    true,
+                    3,
+                    "\r\n"},
+        CasoLettura{"byte_qualsiasi",
+                    "N\0l\xe0\xff D'Amico-Nicol\xc3\xb2 12,3! STOP\n"s,
+                    10,
+                    {"N\0l\xe0\xff"s, "D'Amico-Nicol\xc3\xb2", "12,3!"},
+                    true,
+                    4,
+                    "\n"},
+        // Input that ends before "STOP" ends the list with the surnames read.
+        CasoLettura{"ingresso_vuoto", "", 10, {}, false, 1, ""},
+        CasoLettura{"solo_spazi", " \t\n\v\f\r", 10, {}, false, 1, ""},
+        CasoLettura{
+            "fine_senza_stop_ne_a_capo", "Rossi\nBianchi", 10, {"Rossi", "Bianchi"}, false, 3, ""},
+        CasoLettura{"fine_senza_stop_dopo_a_capo",
+                    "Rossi\nBianchi\n\n",
+                    10,
+                    {"Rossi", "Bianchi"},
+                    false,
+                    3,
+                    ""},
+        CasoLettura{"stop_alla_fine_senza_a_capo", "Rossi STOP", 10, {"Rossi"}, true, 2, ""}),
+    NomeDelCaso());
+
+class LetturaSuFlussoRotto : public FlussiStandard {};
+
+TEST_F(LetturaSuFlussoRotto, FiniscePrimaDelSecondoPromptSenzaToccareLoSlot) {
+    immetti("Rossi STOP\n");
+    tipo_alunno registro[2];
+    registro[0].cognome = "Prima";
+    registro[0].num_registro = NON_NUMERATO;
+    std::cin.setstate(std::ios::badbit);
+
+    EXPECT_EQ(leggiElencoAlunni(registro, 2), 0);
+    EXPECT_EQ(scritto(), PROMPT);
+    EXPECT_EQ(registro[0].cognome, "Prima");
+    EXPECT_EQ(registro[0].num_registro, NON_NUMERATO);
+    std::cin.clear();
+}
+
+} // namespace
