@@ -1,5 +1,6 @@
 #include "processo.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,8 +11,6 @@
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -55,6 +54,13 @@ class AzioniFile {
     posix_spawn_file_actions_t azioni_{};
 };
 
+void chiudi(int& fd) {
+    if (fd >= 0) {
+        close(fd);
+        fd = -1;
+    }
+}
+
 struct Tubo {
     int lettura = -1;
     int scrittura = -1;
@@ -94,11 +100,10 @@ Processo::Processo(const std::vector<std::string>& comando, const Collegamenti& 
     }
     azioni.collega(errori.scrittura, STDERR_FILENO);
 
-    std::vector<char*> argv;
-    for (const std::string& parola : comando) {
-        argv.push_back(const_cast<char*>(parola.c_str()));
-    }
-    argv.push_back(nullptr);
+    // posix_spawnp takes argv as char* const[]; it does not write to it.
+    std::vector<char*> argv(comando.size() + 1, nullptr);
+    std::transform(comando.begin(), comando.end(), argv.begin(),
+                   [](const std::string& parola) { return const_cast<char*>(parola.c_str()); });
     const int risultato = posix_spawnp(&pid_, argv[0], azioni.get(), nullptr, argv.data(), environ);
 
     close(ingresso.lettura);
@@ -133,13 +138,6 @@ Processo::~Processo() {
     chiudi(ingresso_);
     chiudi(uscita_);
     chiudi(errori_);
-}
-
-void Processo::chiudi(int& fd) {
-    if (fd >= 0) {
-        close(fd);
-        fd = -1;
-    }
 }
 
 void Processo::scrivi(const std::string& testo) {

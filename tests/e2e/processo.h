@@ -31,7 +31,8 @@ class Processo {
   public:
     using Durata = std::chrono::milliseconds;
 
-    Processo(const std::vector<std::string>& comando, const Collegamenti& collegamenti = {});
+    explicit Processo(const std::vector<std::string>& comando,
+                      const Collegamenti& collegamenti = {});
     ~Processo();
     Processo(const Processo&) = delete;
     Processo& operator=(const Processo&) = delete;
@@ -49,7 +50,6 @@ class Processo {
   private:
     bool pompa(Durata attesa);
     void raccogliUscita();
-    void chiudi(int& fd);
 
     pid_t pid_ = -1;
     int ingresso_ = -1;

@@ -18,8 +18,8 @@ class GeneratoreMsvcrt {
   public:
     explicit GeneratoreMsvcrt(std::uint32_t seme) : stato_(seme) {}
     int operator()() {
-        stato_ = stato_ * 214013u + 2531011u;
-        return static_cast<int>((stato_ >> 16) & 0x7fffu);
+        stato_ = stato_ * 214013U + 2531011U;
+        return static_cast<int>((stato_ >> 16) & 0x7fffU);
     }
 
   private:

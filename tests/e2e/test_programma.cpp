@@ -158,6 +158,7 @@ TEST(StessoSecondo, StesseEstrazioni) {
 // Standard output that cannot be written must not end as a success.
 struct UscitaGuasta {
     const char* nome;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     Collegamenti collegamenti;
 };
 
