@@ -229,6 +229,16 @@ const std::string& Processo::attendiUscita(std::size_t byte, Durata limite) {
     return esito_.uscita;
 }
 
+bool Processo::inCorsoDopo(Durata durata) {
+    const auto scadenza = std::chrono::steady_clock::now() + durata;
+    while (std::chrono::steady_clock::now() < scadenza) {
+        if (!pompa(Durata(20))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 Esito Processo::termina(Durata limite) {
     chiudiDopoScrittura_ = true;
     const auto scadenza = std::chrono::steady_clock::now() + limite;

@@ -44,6 +44,9 @@ class Processo {
     // passes, or the child exits; returns everything read so far.
     const std::string& attendiUscita(std::size_t byte, Durata limite);
 
+    // Keeps the pipes moving for `durata`; true if the child is still running.
+    bool inCorsoDopo(Durata durata);
+
     // Feeds the rest of the input, closes it, and waits for the exit.
     Esito termina(Durata limite);
 

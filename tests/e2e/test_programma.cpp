@@ -121,7 +121,9 @@ TEST(Interazione, IlDecimoCognomeChiudeLElencoSenzaAttendere) {
         processo.scrivi("Alunno" + std::to_string(i) + "\n");
     }
     // With standard input still open, the draw follows the tenth answer.
-    const std::string& uscita = processo.attendiUscita(10 * PROMPT.size() + 12, 10s);
+    // Each drawn line holds at least "AlunnoN" and a line end.
+    const std::string& uscita = processo.attendiUscita(10 * PROMPT.size() + 16, 10s);
+    ASSERT_GE(uscita.size(), 10 * PROMPT.size() + 16);
     EXPECT_EQ(uscita.find(PROMPT, 10 * PROMPT.size()), std::string::npos);
     EXPECT_EQ(processo.termina(30s).stato, 0);
 }
@@ -186,6 +188,21 @@ INSTANTIATE_TEST_SUITE_P(Casi, UscitaNonScrivibile,
                                                         {false, "", false, "/dev/full"}},
                                            UscitaGuasta{"chiusa", {false, "", true, ""}}),
                          NomeDelCaso());
+
+TEST(UscitaPiena, LaLetturaProsegueFinoAStop) {
+    Collegamenti piena;
+    piena.fileUscita = "/dev/full";
+    Processo processo(comandoCon(), piena);
+
+    processo.scrivi("Rossi\n");
+    // Failed writes do not end the reading: the program waits for "STOP".
+    EXPECT_TRUE(processo.inCorsoDopo(500ms));
+    processo.scrivi("Bianchi STOP\n");
+    const Esito esito = processo.termina(30s);
+
+    EXPECT_NE(esito.stato, 0);
+    EXPECT_EQ(esito.segnale, 0);
+}
 
 TEST(IngressoChiuso, NessunAlunnoNessunaEstrazione) {
     Collegamenti chiuso;
