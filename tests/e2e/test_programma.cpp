@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -144,13 +145,22 @@ TEST(Interazione, LaFineDellIngressoChiudeLElenco) {
 }
 
 TEST(StessoSecondo, StesseEstrazioni) {
-    // Retried until both runs start within one second of each other.
+    const std::string dieci = "A B C D E F G H I L\n";
     for (int tentativo = 0; tentativo < 5; ++tentativo) {
+        // Start both runs just after a second begins, so that both fit in it.
+        const std::time_t inizio = std::time(nullptr);
+        while (std::time(nullptr) == inizio) {
+            std::this_thread::sleep_for(2ms);
+        }
         const std::time_t prima = std::time(nullptr);
-        const Esito primo = esegui(comandoCon(), "A B C D E F G H I L\n");
-        const Esito secondo = esegui(comandoCon(), "A B C D E F G H I L\n");
+        Processo primo(comandoCon());
+        Processo secondo(comandoCon());
+        primo.scrivi(dieci);
+        secondo.scrivi(dieci);
+        const Esito esitoPrimo = primo.termina(30s);
+        const Esito esitoSecondo = secondo.termina(30s);
         if (std::time(nullptr) == prima) {
-            EXPECT_EQ(primo.uscita, secondo.uscita);
+            EXPECT_EQ(esitoPrimo.uscita, esitoSecondo.uscita);
             return;
         }
     }
