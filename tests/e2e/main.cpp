@@ -1,9 +1,10 @@
 // Runs the end-to-end suite against the program named on the command line:
-//   e2e [gtest flags] [--crlf] [--msvcrt] -- COMMAND [ARGS...]
+//   e2e [gtest flags] [--crlf] [--msvcrt] [--orologio=SECONDS] -- COMMAND [ARGS...]
 // COMMAND may put an emulator or a checker in front of the program.
 #include "programma.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
             p.fineRiga = "\r\n";
         } else if (std::strcmp(argv[i], "--msvcrt") == 0) {
             p.generatoreMsvcrt = true;
+        } else if (std::strncmp(argv[i], "--orologio=", 11) == 0) {
+            p.tolleranzaOrologio = std::atoi(argv[i] + 11);
         } else {
             std::cerr << "e2e: unknown option " << argv[i] << '\n';
             return 2;
@@ -26,7 +29,8 @@ int main(int argc, char** argv) {
         p.comando.emplace_back(argv[i]);
     }
     if (p.comando.empty() && !GTEST_FLAG_GET(list_tests)) {
-        std::cerr << "usage: e2e [gtest flags] [--crlf] [--msvcrt] -- COMMAND [ARGS...]\n";
+        std::cerr << "usage: e2e [gtest flags] [--crlf] [--msvcrt] [--orologio=SECONDS] -- COMMAND "
+                     "[ARGS...]\n";
         return 2;
     }
     impostaProgramma(std::move(p));

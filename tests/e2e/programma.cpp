@@ -73,7 +73,8 @@ std::string estrazioni(const std::vector<std::string>& caricati, std::uint32_t s
     auto fallimento = ::testing::AssertionFailure();
     fallimento << "output\n  " << ::testing::PrintToString(uscita)
                << "\nmatches no seed; expected one of:";
-    for (std::time_t seme = prima; seme <= dopo; ++seme) {
+    const int tolleranza = programma().tolleranzaOrologio;
+    for (std::time_t seme = prima - tolleranza; seme <= dopo + tolleranza; ++seme) {
         const std::string attesa = prompts + estrazioni(caricati, static_cast<std::uint32_t>(seme));
         if (uscita == attesa) {
             return ::testing::AssertionSuccess();

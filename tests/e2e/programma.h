@@ -15,6 +15,9 @@ struct Programma {
     std::vector<std::string> comando;
     std::string fineRiga = "\n";
     bool generatoreMsvcrt = false; // draws come from the Windows C runtime
+    // Seconds by which the program's clock may disagree with the suite's, as
+    // for a program run under an emulator.
+    int tolleranzaOrologio = 0;
 };
 
 const Programma& programma();
