@@ -64,9 +64,13 @@ class Processo {
     bool finito_ = false;
 };
 
+// How long the suite waits for what a working program does at once. A wait
+// ends as soon as the thing happens, so the margin costs a passing run
+// nothing; it holds on two busy cores with the program under valgrind or wine.
+inline constexpr std::chrono::seconds PAZIENZA{120};
+
 // Runs the command to its end with `ingresso` as its standard input.
 Esito esegui(const std::vector<std::string>& comando, const std::string& ingresso,
-             const Collegamenti& collegamenti = {},
-             Processo::Durata limite = std::chrono::seconds(60));
+             const Collegamenti& collegamenti = {}, Processo::Durata limite = PAZIENZA);
 
 #endif

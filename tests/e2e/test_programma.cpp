@@ -98,17 +98,18 @@ TEST(Interazione, OgniPromptPrecedeLaSuaLettura) {
     const std::time_t prima = std::time(nullptr);
     Processo processo(comandoCon());
 
-    EXPECT_EQ(processo.attendiUscita(PROMPT.size(), 10s), PROMPT);
+    EXPECT_EQ(processo.attendiUscita(PROMPT.size(), PAZIENZA), PROMPT);
     processo.scrivi("Rossi\n");
-    EXPECT_EQ(processo.attendiUscita(2 * PROMPT.size(), 10s), PROMPT + PROMPT);
+    EXPECT_EQ(processo.attendiUscita(2 * PROMPT.size(), PAZIENZA), PROMPT + PROMPT);
     // Two words on one line answer two prompts without waiting for more.
     processo.scrivi("  Bianchi Verdi\n");
-    EXPECT_EQ(processo.attendiUscita(4 * PROMPT.size(), 10s), PROMPT + PROMPT + PROMPT + PROMPT);
+    EXPECT_EQ(processo.attendiUscita(4 * PROMPT.size(), PAZIENZA),
+              PROMPT + PROMPT + PROMPT + PROMPT);
     processo.scrivi("\n\n");
     // Blank lines are no answer: no new prompt comes.
     EXPECT_EQ(processo.attendiUscita(4 * PROMPT.size() + 1, 300ms).size(), 4 * PROMPT.size());
     processo.scrivi("STOP\n");
-    const Esito esito = processo.termina(30s);
+    const Esito esito = processo.termina(PAZIENZA);
     const std::time_t dopo = std::time(nullptr);
 
     EXPECT_EQ(esito.stato, 0);
@@ -118,25 +119,25 @@ TEST(Interazione, OgniPromptPrecedeLaSuaLettura) {
 TEST(Interazione, IlDecimoCognomeChiudeLElencoSenzaAttendere) {
     Processo processo(comandoCon());
     for (std::size_t i = 1; i <= 10; ++i) {
-        ASSERT_EQ(processo.attendiUscita(i * PROMPT.size(), 10s).size(), i * PROMPT.size());
+        ASSERT_EQ(processo.attendiUscita(i * PROMPT.size(), PAZIENZA).size(), i * PROMPT.size());
         processo.scrivi("Alunno" + std::to_string(i) + "\n");
     }
     // With standard input still open, the draw follows the tenth answer.
     // Each drawn line holds at least "AlunnoN" and a line end.
-    const std::string& uscita = processo.attendiUscita(10 * PROMPT.size() + 16, 10s);
+    const std::string& uscita = processo.attendiUscita(10 * PROMPT.size() + 16, PAZIENZA);
     ASSERT_GE(uscita.size(), 10 * PROMPT.size() + 16);
     EXPECT_EQ(uscita.find(PROMPT, 10 * PROMPT.size()), std::string::npos);
-    EXPECT_EQ(processo.termina(30s).stato, 0);
+    EXPECT_EQ(processo.termina(PAZIENZA).stato, 0);
 }
 
 TEST(Interazione, LaFineDellIngressoChiudeLElenco) {
     const std::time_t prima = std::time(nullptr);
     Processo processo(comandoCon());
-    processo.attendiUscita(PROMPT.size(), 10s);
+    processo.attendiUscita(PROMPT.size(), PAZIENZA);
     processo.scrivi("Rossi\nBianchi\n");
-    processo.attendiUscita(3 * PROMPT.size(), 10s);
+    processo.attendiUscita(3 * PROMPT.size(), PAZIENZA);
     processo.chiudiIngresso();
-    const Esito esito = processo.termina(30s);
+    const Esito esito = processo.termina(PAZIENZA);
     const std::time_t dopo = std::time(nullptr);
 
     EXPECT_EQ(esito.stato, 0);
@@ -157,8 +158,8 @@ TEST(StessoSecondo, StesseEstrazioni) {
         Processo secondo(comandoCon());
         primo.scrivi(dieci);
         secondo.scrivi(dieci);
-        const Esito esitoPrimo = primo.termina(30s);
-        const Esito esitoSecondo = secondo.termina(30s);
+        const Esito esitoPrimo = primo.termina(PAZIENZA);
+        const Esito esitoSecondo = secondo.termina(PAZIENZA);
         if (std::time(nullptr) == prima) {
             EXPECT_EQ(esitoPrimo.uscita, esitoSecondo.uscita);
             return;
@@ -208,7 +209,7 @@ TEST(UscitaPiena, LaLetturaProsegueFinoAStop) {
     // Failed writes do not end the reading: the program waits for "STOP".
     EXPECT_TRUE(processo.inCorsoDopo(500ms));
     processo.scrivi("Bianchi STOP\n");
-    const Esito esito = processo.termina(30s);
+    const Esito esito = processo.termina(PAZIENZA);
 
     EXPECT_NE(esito.stato, 0);
     EXPECT_EQ(esito.segnale, 0);
