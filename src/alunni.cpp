@@ -2,11 +2,46 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <locale>
+#include <string>
 
 namespace {
 
 const char* const PROMPT = "Cognome ('STOP' PER FINIRE): ";
 const char* const FINE_ELENCO = "STOP";
+// Notepad, Excel and register exports begin a UTF-8 file with these bytes.
+const std::string MARCA_UTF8 = "\xEF\xBB\xBF";
+
+bool spazio(std::istream& ingresso, int c) {
+    using tratti = std::istream::traits_type;
+    return std::use_facet<std::ctype<char>>(ingresso.getloc())
+        .is(std::ctype_base::space, tratti::to_char_type(c));
+}
+
+// Reads the first word of the list, leaving out a UTF-8 byte order mark that
+// begins the input: it belongs to the file, not to a surname. The bytes are
+// taken one at a time, since the input cannot be put back by more than one.
+bool leggiPrimaParola(std::istream& ingresso, std::string& parola) {
+    using tratti = std::istream::traits_type;
+    std::string inizio;
+    while (inizio.size() < MARCA_UTF8.size() &&
+           ingresso.peek() == tratti::to_int_type(MARCA_UTF8[inizio.size()])) {
+        inizio += tratti::to_char_type(ingresso.get());
+    }
+    if (inizio.empty() || inizio == MARCA_UTF8) {
+        return static_cast<bool>(ingresso >> parola);
+    }
+    // Part of a mark: bytes of the first word like any others.
+    parola = inizio;
+    const int dopo = ingresso.peek();
+    if (dopo == tratti::eof() || spazio(ingresso, dopo)) {
+        return true;
+    }
+    std::string resto;
+    ingresso >> resto;
+    parola += resto;
+    return true;
+}
 
 } // namespace
 
@@ -18,7 +53,9 @@ std::int32_t leggiElencoAlunni(tipo_alunno* v, std::int32_t max_ele) {
         std::cout << PROMPT;
         // A read that yields no word (end of input, or a broken stream) ends
         // the list: counting it would hand empty surnames to the draw.
-        if (!(std::cin >> v[i].cognome) || v[i].cognome == FINE_ELENCO) {
+        const bool letta = i == 0 ? leggiPrimaParola(std::cin, v[i].cognome)
+                                  : static_cast<bool>(std::cin >> v[i].cognome);
+        if (!letta || v[i].cognome == FINE_ELENCO) {
             return i;
         }
         v[i].num_registro = i + 1;

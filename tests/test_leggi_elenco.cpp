@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <ostream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -146,6 +148,39 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     4,
                     "\n"},
+        // A UTF-8 byte order mark belongs to no surname where it begins the
+        // input, and only there.
+        CasoLettura{"marca_e_stop", "\xEF\xBB\xBFSTOP\n", 10, {}, true, 1, "\n"},
+        CasoLettura{"marca_sola", "\xEF\xBB\xBF", 10, {}, false, 1, ""},
+        CasoLettura{
+            "marca_poi_riga_vuota", "\xEF\xBB\xBF\r\nRossi STOP", 10, {"Rossi"}, true, 2, ""},
+        CasoLettura{"marca_due_volte",
+                    "\xEF\xBB\xBF\xEF\xBB\xBFRossi STOP",
+                    10,
+                    {"\xEF\xBB\xBFRossi"},
+                    true,
+                    2,
+                    ""},
+        CasoLettura{
+            "marca_dopo_spazio", " \xEF\xBB\xBFRossi STOP", 10, {"\xEF\xBB\xBFRossi"}, true, 2, ""},
+        CasoLettura{"marca_dentro_e_dopo",
+                    "Ro\xEF\xBB\xBFssi \xEF\xBB\xBF STOP",
+                    10,
+                    {"Ro\xEF\xBB\xBFssi", "\xEF\xBB\xBF"},
+                    true,
+                    3,
+                    ""},
+        CasoLettura{"marca_parziale_staccata",
+                    "\xEF\xBB Rossi STOP",
+                    10,
+                    {"\xEF\xBB", "Rossi"},
+                    true,
+                    3,
+                    ""},
+        CasoLettura{
+            "marca_parziale_attaccata", "\xEF\xBBRossi\tSTOP", 10, {"\xEF\xBBRossi"}, true, 2, ""},
+        CasoLettura{"marca_parziale_a_fine_ingresso", "\xEF", 10, {"\xEF"}, false, 2, ""},
+        CasoLettura{"marca_quasi_intera", "\xEF\xBB\xBEx STOP", 10, {"\xEF\xBB\xBEx"}, true, 2, ""},
         // Input that ends before "STOP" ends the list with the surnames read.
         CasoLettura{"ingresso_vuoto", "", 10, {}, false, 1, ""},
         CasoLettura{"solo_spazi", " \t\n\v\f\r", 10, {}, false, 1, ""},
@@ -174,6 +209,35 @@ TEST_F(LetturaSuFlussoRotto, FiniscePrimaDelSecondoPromptSenzaToccareLoSlot) {
     EXPECT_EQ(scritto(), PROMPT);
     EXPECT_EQ(registro[0].cognome, "Prima");
     EXPECT_EQ(registro[0].num_registro, NON_NUMERATO);
+    std::cin.clear();
+}
+
+// Input that breaks after some words, as a failed allocation or a device
+// error breaks it: the stream is left bad.
+class IngressoCheSiRompe : public std::stringbuf {
+  public:
+    using std::stringbuf::stringbuf;
+
+  protected:
+    int_type underflow() override {
+        const int_type c = std::stringbuf::underflow();
+        if (traits_type::eq_int_type(c, traits_type::eof())) {
+            throw std::runtime_error("input broken");
+        }
+        return c;
+    }
+};
+
+TEST_F(LetturaSuFlussoRotto, FinisceAllaLetturaCheFallisceLasciandoIlFlussoGuasto) {
+    IngressoCheSiRompe rotto("Rossi Bianchi Ver");
+    std::cin.rdbuf(&rotto);
+    tipo_alunno registro[10];
+
+    EXPECT_EQ(leggiElencoAlunni(registro, 10), 2);
+    EXPECT_TRUE(std::cin.bad());
+    EXPECT_EQ(scritto(), PROMPT + PROMPT + PROMPT);
+    EXPECT_EQ(registro[0].cognome, "Rossi");
+    EXPECT_EQ(registro[1].cognome, "Bianchi");
     std::cin.clear();
 }
 

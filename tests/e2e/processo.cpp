@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <optional>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -61,6 +64,19 @@ void chiudi(int& fd) {
     }
 }
 
+// The controlling side of a new pseudo-terminal; the child opens the other.
+struct Terminale {
+    int principale = -1;
+    std::string secondario;
+    Terminale() {
+        principale = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (principale < 0 || grantpt(principale) != 0 || unlockpt(principale) != 0) {
+            fallisci("posix_openpt");
+        }
+        secondario = ptsname(principale);
+    }
+};
+
 struct Tubo {
     int lettura = -1;
     int scrittura = -1;
@@ -84,8 +100,13 @@ Processo::Processo(const std::vector<std::string>& comando, const Collegamenti& 
     Tubo ingresso;
     Tubo uscita;
     Tubo errori;
+    std::optional<Terminale> terminale;
     if (collegamenti.ingressoChiuso) {
         azioni.chiudi(STDIN_FILENO);
+    } else if (collegamenti.terminale) {
+        // Opened by the leader of a new session, it becomes its terminal.
+        terminale.emplace();
+        azioni.apri(STDIN_FILENO, terminale->secondario, O_RDWR);
     } else if (!collegamenti.fileIngresso.empty()) {
         azioni.apri(STDIN_FILENO, collegamenti.fileIngresso, O_RDONLY);
     } else {
@@ -104,12 +125,31 @@ Processo::Processo(const std::vector<std::string>& comando, const Collegamenti& 
     std::vector<char*> argv(comando.size() + 1, nullptr);
     std::transform(comando.begin(), comando.end(), argv.begin(),
                    [](const std::string& parola) { return const_cast<char*>(parola.c_str()); });
-    const int risultato = posix_spawnp(&pid_, argv[0], azioni.get(), nullptr, argv.data(), environ);
+    posix_spawnattr_t attributi{};
+    controlla(posix_spawnattr_init(&attributi), "posix_spawnattr_init");
+    // A child spawned while SIGHUP is ignored keeps it ignored, as under nohup.
+    using Gestore = void (*)(int);
+    Gestore sighup = SIG_DFL;
+    if (terminale) {
+        posix_spawnattr_setflags(&attributi, POSIX_SPAWN_SETSID);
+        sighup = signal(SIGHUP, SIG_IGN);
+    }
+    const int risultato =
+        posix_spawnp(&pid_, argv[0], azioni.get(), &attributi, argv.data(), environ);
+    if (terminale) {
+        signal(SIGHUP, sighup);
+    }
+    posix_spawnattr_destroy(&attributi);
 
     close(ingresso.lettura);
     close(uscita.scrittura);
     close(errori.scrittura);
-    ingresso_ = ingresso.scrittura;
+    if (terminale) {
+        close(ingresso.scrittura);
+        ingresso_ = terminale->principale;
+    } else {
+        ingresso_ = ingresso.scrittura;
+    }
     uscita_ = uscita.lettura;
     errori_ = errori.lettura;
     if (collegamenti.ingressoChiuso || !collegamenti.fileIngresso.empty()) {
@@ -237,6 +277,33 @@ bool Processo::inCorsoDopo(Durata durata) {
         }
     }
     return true;
+}
+
+namespace {
+
+// The state letter of a process in /proc: R running, S asleep in the kernel.
+char statoDi(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string riga;
+    std::getline(file, riga);
+    // The name between parentheses may hold anything; the state follows it.
+    const std::size_t fineNome = riga.rfind(')');
+    return fineNome != std::string::npos && fineNome + 2 < riga.size() ? riga[fineNome + 2] : '?';
+}
+
+} // namespace
+
+bool Processo::attendiCheAspetti(Durata limite) {
+    const auto scadenza = std::chrono::steady_clock::now() + limite;
+    while (pompa(Durata(10))) {
+        if (statoDi(pid_) == 'S') {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= scadenza) {
+            return false;
+        }
+    }
+    return false;
 }
 
 Esito Processo::termina(Durata limite) {

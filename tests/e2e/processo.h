@@ -14,6 +14,10 @@ struct Collegamenti {
     std::string fileIngresso; // read standard input from this file
     bool uscitaChiusa = false;
     std::string fileUscita; // write standard output to this file
+    // Standard input is a terminal of its own (a pseudo-terminal that the
+    // child controls, in a session of its own, with SIGHUP ignored as under
+    // nohup); closing the input hangs the terminal up.
+    bool terminale = false;
 };
 
 struct Esito {
@@ -46,6 +50,10 @@ class Processo {
 
     // Keeps the pipes moving for `durata`; true if the child is still running.
     bool inCorsoDopo(Durata durata);
+
+    // Waits until the child sleeps in the kernel, as a program that waits for
+    // input does, or the limit passes, or the child exits; true if it sleeps.
+    bool attendiCheAspetti(Durata limite);
 
     // Feeds the rest of the input, closes it, and waits for the exit.
     Esito termina(Durata limite);

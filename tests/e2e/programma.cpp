@@ -55,31 +55,62 @@ std::string estrazioni(const std::vector<std::string>& caricati, std::uint32_t s
     return righe;
 }
 
+std::string prompts(int quanti) {
+    std::string testo;
+    for (int i = 0; i < quanti; ++i) {
+        testo += PROMPT;
+    }
+    return testo;
+}
+
 ::testing::AssertionResult uscitaAttesa(const std::string& uscita, int prompt,
                                         const std::vector<std::string>& caricati, std::time_t prima,
                                         std::time_t dopo) {
-    std::string prompts;
-    for (int i = 0; i < prompt; ++i) {
-        prompts += PROMPT;
-    }
+    const std::string richieste = prompts(prompt);
     if (caricati.empty()) {
-        if (uscita == prompts) {
+        if (uscita == richieste) {
             return ::testing::AssertionSuccess();
         }
         return ::testing::AssertionFailure()
                << "output\n  " << ::testing::PrintToString(uscita) << "\nexpected\n  "
-               << ::testing::PrintToString(prompts);
+               << ::testing::PrintToString(richieste);
     }
     auto fallimento = ::testing::AssertionFailure();
     fallimento << "output\n  " << ::testing::PrintToString(uscita)
                << "\nmatches no seed; expected one of:";
     const int tolleranza = programma().tolleranzaOrologio;
     for (std::time_t seme = prima - tolleranza; seme <= dopo + tolleranza; ++seme) {
-        const std::string attesa = prompts + estrazioni(caricati, static_cast<std::uint32_t>(seme));
+        const std::string attesa =
+            richieste + estrazioni(caricati, static_cast<std::uint32_t>(seme));
         if (uscita == attesa) {
             return ::testing::AssertionSuccess();
         }
         fallimento << "\n  " << ::testing::PrintToString(attesa);
     }
     return fallimento;
+}
+
+::testing::AssertionResult unaRigaDiErrore(const std::string& errori, const std::string& inizio) {
+    const std::string& fine = programma().fineRiga;
+    const bool unaRiga = errori.size() >= fine.size() &&
+                         errori.compare(errori.size() - fine.size(), fine.size(), fine) == 0 &&
+                         errori.find('\n') == errori.size() - 1;
+    if (unaRiga && errori.compare(0, inizio.size(), inizio) == 0) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "standard error " << ::testing::PrintToString(errori) << " is not one line beginning "
+           << ::testing::PrintToString(inizio);
+}
+
+::testing::AssertionResult riuscita(const Esito& esito, int prompt,
+                                    const std::vector<std::string>& caricati, std::time_t prima,
+                                    std::time_t dopo) {
+    if (esito.scaduto || esito.segnale != 0 || esito.stato != 0 || !esito.errori.empty()) {
+        return ::testing::AssertionFailure()
+               << "the run ended with status " << esito.stato << ", signal " << esito.segnale
+               << (esito.scaduto ? " (killed after the time limit)" : "") << ", standard error "
+               << ::testing::PrintToString(esito.errori);
+    }
+    return uscitaAttesa(esito.uscita, prompt, caricati, prima, dopo);
 }

@@ -37,6 +37,19 @@ std::string estrazioni(const std::vector<std::string>& caricati, std::uint32_t s
                                         const std::vector<std::string>& caricati, std::time_t prima,
                                         std::time_t dopo);
 
+// True when the run ended by itself with status 0, wrote nothing on standard
+// error and printed what uscitaAttesa expects.
+::testing::AssertionResult riuscita(const Esito& esito, int prompt,
+                                    const std::vector<std::string>& caricati, std::time_t prima,
+                                    std::time_t dopo);
+
+// `quanti` prompts one after the other, as a run writes them.
+std::string prompts(int quanti);
+
+// True when `errori` is exactly one line, ended as the platform ends lines,
+// that begins with `inizio`.
+::testing::AssertionResult unaRigaDiErrore(const std::string& errori, const std::string& inizio);
+
 extern const std::string PROMPT;
 
 #endif

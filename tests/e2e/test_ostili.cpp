@@ -40,9 +40,7 @@ TEST(Ostili, OgniByteNonSpazioPassaIntatto) {
     const Esito esito = esegui(comandoCon(), cognomi[0] + "\n" + cognomi[1] + "\nSTOP\n");
     const std::time_t dopo = std::time(nullptr);
 
-    EXPECT_EQ(esito.stato, 0);
-    EXPECT_EQ(esito.errori, "");
-    EXPECT_TRUE(uscitaAttesa(esito.uscita, 3, cognomi, prima, dopo));
+    EXPECT_TRUE(riuscita(esito, 3, cognomi, prima, dopo));
 }
 
 // A temporary file that goes away with the test.

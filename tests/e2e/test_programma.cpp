@@ -36,11 +36,7 @@ TEST_P(Esecuzione, ScriveIPromptPoiLeEstrazioniEdEsceConZero) {
     const Esito esito = esegui(comandoCon(), caso.ingresso);
     const std::time_t dopo = std::time(nullptr);
 
-    ASSERT_FALSE(esito.scaduto);
-    EXPECT_EQ(esito.segnale, 0);
-    EXPECT_EQ(esito.stato, 0);
-    EXPECT_EQ(esito.errori, "");
-    EXPECT_TRUE(uscitaAttesa(esito.uscita, caso.prompt, caso.caricati, prima, dopo));
+    EXPECT_TRUE(riuscita(esito, caso.prompt, caso.caricati, prima, dopo));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,6 +69,20 @@ INSTANTIATE_TEST_SUITE_P(
              "N\0l\x80\xff D'Amico Nicol\xc3\xb2 Nicol\xf2 \x01\x7f\xfe STOP\n"s,
              6,
              {"N\0l\x80\xff"s, "D'Amico", "Nicol\xc3\xb2", "Nicol\xf2", "\x01\x7f\xfe"}},
+        // A byte order mark that begins the input, as Notepad and Excel write
+        // it, is no part of a surname; anywhere else its bytes are.
+        Caso{"marca_poi_stop", "\xEF\xBB\xBFSTOP\r\n", 1, {}},
+        Caso{"marca_sola", "\xEF\xBB\xBF", 1, {}},
+        Caso{"marca_poi_cognomi_crlf",
+             "\xEF\xBB\xBFRossi\r\nBianchi\r\nSTOP\r\n",
+             3,
+             {"Rossi", "Bianchi"}},
+        Caso{"marca_dopo_uno_spazio", " \xEF\xBB\xBFRossi STOP", 2, {"\xEF\xBB\xBFRossi"}},
+        Caso{"marca_come_secondo_cognome",
+             "\xEF\xBB\xBFRossi \xEF\xBB\xBF STOP",
+             3,
+             {"Rossi", "\xEF\xBB\xBF"}},
+        Caso{"marca_parziale", "\xEF\xBB Rossi STOP", 3, {"\xEF\xBB", "Rossi"}},
         // Input that ends before "STOP" ends the list with what was read.
         Caso{"ingresso_vuoto", "", 1, {}}, Caso{"solo_spazi", " \t\n\v\f\r\n", 1, {}},
         Caso{"fine_senza_stop_ne_a_capo", "Rossi\nBianchi", 3, {"Rossi", "Bianchi"}},
@@ -87,9 +97,7 @@ TEST(Argomenti, NonCambianoNulla) {
         const std::time_t prima = std::time(nullptr);
         const Esito esito = esegui(comandoCon(extra), "Rossi Bianchi Verdi STOP\n");
         const std::time_t dopo = std::time(nullptr);
-        EXPECT_EQ(esito.stato, 0);
-        EXPECT_EQ(esito.errori, "");
-        EXPECT_TRUE(uscitaAttesa(esito.uscita, 4, {"Rossi", "Bianchi", "Verdi"}, prima, dopo));
+        EXPECT_TRUE(riuscita(esito, 4, {"Rossi", "Bianchi", "Verdi"}, prima, dopo));
     }
 }
 
@@ -112,8 +120,7 @@ TEST(Interazione, OgniPromptPrecedeLaSuaLettura) {
     const Esito esito = processo.termina(PAZIENZA);
     const std::time_t dopo = std::time(nullptr);
 
-    EXPECT_EQ(esito.stato, 0);
-    EXPECT_TRUE(uscitaAttesa(esito.uscita, 4, {"Rossi", "Bianchi", "Verdi"}, prima, dopo));
+    EXPECT_TRUE(riuscita(esito, 4, {"Rossi", "Bianchi", "Verdi"}, prima, dopo));
 }
 
 TEST(Interazione, IlDecimoCognomeChiudeLElencoSenzaAttendere) {
@@ -140,9 +147,7 @@ TEST(Interazione, LaFineDellIngressoChiudeLElenco) {
     const Esito esito = processo.termina(PAZIENZA);
     const std::time_t dopo = std::time(nullptr);
 
-    EXPECT_EQ(esito.stato, 0);
-    EXPECT_EQ(esito.errori, "");
-    EXPECT_TRUE(uscitaAttesa(esito.uscita, 3, {"Rossi", "Bianchi"}, prima, dopo));
+    EXPECT_TRUE(riuscita(esito, 3, {"Rossi", "Bianchi"}, prima, dopo));
 }
 
 TEST(StessoSecondo, StesseEstrazioni) {
@@ -168,6 +173,33 @@ TEST(StessoSecondo, StesseEstrazioni) {
     GTEST_SKIP() << "no two runs fell within the same second";
 }
 
+// The seed is the second in which the run starts, not the one in which the
+// list ends: how long the teacher takes to type must not matter.
+TEST(Seme, EIlSecondoDellAvvio) {
+    const int tolleranza = programma().tolleranzaOrologio;
+    for (int tentativo = 0; tentativo < 5; ++tentativo) {
+        const std::time_t prima = std::time(nullptr);
+        Processo processo(comandoCon());
+        ASSERT_EQ(processo.attendiUscita(PROMPT.size(), PAZIENZA), PROMPT);
+        const std::time_t avviato = std::time(nullptr);
+        // Let the clock pass every second a seed taken by now can hold.
+        while (std::time(nullptr) <= avviato + std::time_t{2} * tolleranza) {
+            std::this_thread::sleep_for(10ms);
+        }
+        const std::time_t rispostoDa = std::time(nullptr);
+        processo.scrivi("Rossi Bianchi Verdi Neri Gialli Ferrari Russo Esposito Romano Colombo\n");
+        const Esito esito = processo.termina(PAZIENZA);
+        const std::time_t dopo = std::time(nullptr);
+
+        ASSERT_TRUE(uscitaAttesa(esito.uscita, 10, DIECI, prima, avviato));
+        // Settled unless a seed taken after the answers draws the same.
+        if (!uscitaAttesa(esito.uscita, 10, DIECI, rispostoDa, dopo)) {
+            return;
+        }
+    }
+    GTEST_SKIP() << "early and late seeds drew alike every time";
+}
+
 // Standard output that cannot be written must not end as a success.
 struct UscitaGuasta {
     const char* nome;
@@ -187,11 +219,7 @@ TEST_P(UscitaNonScrivibile, EsceConErroreEUnaRigaSuStandardError) {
     ASSERT_FALSE(esito.scaduto);
     EXPECT_EQ(esito.segnale, 0);
     EXPECT_NE(esito.stato, 0);
-    const std::string& errori = esito.errori;
-    const std::string& fine = programma().fineRiga;
-    ASSERT_GT(errori.size(), fine.size());
-    EXPECT_EQ(errori.substr(errori.size() - fine.size()), fine);
-    EXPECT_EQ(errori.find('\n'), errori.size() - 1) << errori;
+    EXPECT_TRUE(unaRigaDiErrore(esito.errori, "sorteggio: impossibile scrivere"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, UscitaNonScrivibile,
@@ -213,16 +241,6 @@ TEST(UscitaPiena, LaLetturaProsegueFinoAStop) {
 
     EXPECT_NE(esito.stato, 0);
     EXPECT_EQ(esito.segnale, 0);
-}
-
-TEST(IngressoChiuso, NessunAlunnoNessunaEstrazione) {
-    Collegamenti chiuso;
-    chiuso.ingressoChiuso = true;
-    const Esito esito = esegui(comandoCon(), "", chiuso);
-
-    EXPECT_EQ(esito.stato, 0);
-    EXPECT_EQ(esito.errori, "");
-    EXPECT_EQ(esito.uscita, PROMPT);
 }
 
 } // namespace

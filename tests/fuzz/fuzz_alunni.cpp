@@ -37,6 +37,13 @@ std::vector<std::string> parole(const std::string& testo) {
     }
 }
 
+// The input as the reading sees it: a UTF-8 byte order mark that begins it
+// is no part of a word.
+std::string senzaMarca(const std::string& testo) {
+    const std::string marca = "\xEF\xBB\xBF";
+    return testo.compare(0, marca.size(), marca) == 0 ? testo.substr(marca.size()) : testo;
+}
+
 // Reference reading: the surnames accepted, and how many reads it takes.
 struct Atteso {
     std::vector<std::string> accettati;
@@ -80,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     std::cin.rdbuf(vecchioIngresso);
     std::cout.rdbuf(vecchiaUscita);
 
-    const Atteso atteso = leggiAtteso(parole(testo));
+    const Atteso atteso = leggiAtteso(parole(senzaMarca(testo)));
     verifica(caricati == static_cast<std::int32_t>(atteso.accettati.size()));
     verifica(caricati >= 0 && caricati <= CAPACITA);
     for (std::int32_t k = 0; k < caricati; ++k) {
