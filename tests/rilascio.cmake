@@ -1,0 +1,59 @@
+# What ships is what is tested. The release is built twice, as two strangers
+# would build it, compared byte for byte and unpacked; then each package is
+# checked, and the end-to-end suite runs against the program in each.
+find_program(SORTEGGIO_WINE wine REQUIRED)
+set(rilascio ${CMAKE_BINARY_DIR}/rilascio)
+set(cartella_windows ${rilascio}/zip/sorteggio-${PROJECT_VERSION}-windows-x86)
+set(programma_linux ${rilascio}/tar/sorteggio-${PROJECT_VERSION}-linux-x86_64/sorteggio)
+
+add_test(NAME rilascio.costruzione
+         COMMAND ${PROJECT_SOURCE_DIR}/scripts/verifica-rilascio ${rilascio})
+# Four builds of the program and the packaging, on two busy cores.
+set_tests_properties(rilascio.costruzione PROPERTIES FIXTURES_SETUP rilascio TIMEOUT 1800)
+
+foreach(controllo contenuto lintian manuale radice-vuota)
+    add_test(NAME rilascio.${controllo}
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/controlla-rilascio ${rilascio} ${PROJECT_VERSION}
+                     ${controllo})
+    set_tests_properties(rilascio.${controllo} PROPERTIES FIXTURES_REQUIRED rilascio)
+endforeach()
+add_test(NAME rilascio.exe_autonomo
+         COMMAND ${PROJECT_SOURCE_DIR}/scripts/controlla-exe ${CMAKE_OBJDUMP}
+                 ${cartella_windows}/sorteggio.exe)
+set_tests_properties(rilascio.exe_autonomo PROPERTIES FIXTURES_REQUIRED rilascio)
+
+gtest_discover_tests(e2e TEST_PREFIX "e2e.deb." ${scoperta}
+                     EXTRA_ARGS -- ${rilascio}/deb/usr/bin/sorteggio
+                     PROPERTIES FIXTURES_REQUIRED rilascio)
+gtest_discover_tests(e2e TEST_PREFIX "e2e.linux." ${scoperta}
+                     EXTRA_ARGS -- ${programma_linux}
+                     PROPERTIES FIXTURES_REQUIRED rilascio)
+
+# The Windows program under wine. Once, under load, a run's seed fell one
+# second outside the suite's bounds, so the bounds are widened by a second
+# there. Two cases are left out: wine reserves the 32-bit address space as it
+# starts, so a limit on it does not bound the heap; and a terminal is a
+# console there, emulated by wine's conhost, which expects a terminal
+# emulator at the other end (on Windows, closing a console window ends the
+# program besides).
+prepara_wine()
+# These tests need both the release and wine's server, and the properties
+# that gtest_discover_tests sets cannot hold a list: one fixture stands for
+# both.
+set_property(TEST rilascio.costruzione APPEND PROPERTY FIXTURES_SETUP rilascio_e_wine)
+set_property(TEST wine.arresto APPEND PROPERTY FIXTURES_CLEANUP rilascio_e_wine)
+gtest_discover_tests(e2e TEST_PREFIX "e2e.windows." ${scoperta}
+                     TEST_FILTER "-MemoriaLimitata.*:Terminale.*"
+                     EXTRA_ARGS --crlf --msvcrt --orologio=1 --
+                                env WINEDEBUG=-all WINEPREFIX=${wine_prefix} ${SORTEGGIO_WINE}
+                                    ${cartella_windows}/sorteggio.exe
+                     PROPERTIES FIXTURES_REQUIRED rilascio_e_wine)
+
+# The launcher in a console window, driven through tmux.
+find_program(SORTEGGIO_TMUX tmux REQUIRED)
+foreach(caso tastiera file)
+    add_test(NAME avviatore.${caso}
+             COMMAND env WINEPREFIX=${wine_prefix} ${CMAKE_CURRENT_SOURCE_DIR}/prova-avviatore
+                     ${cartella_windows} ${caso})
+    set_tests_properties(avviatore.${caso} PROPERTIES FIXTURES_REQUIRED rilascio_e_wine)
+endforeach()
