@@ -3,12 +3,11 @@
 #include "casi.h"
 #include "programma.h"
 
+#include <ctime>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
-
-using namespace std::chrono_literals;
 
 namespace {
 
