@@ -1,27 +1,32 @@
 # The teachers' guide is written once, in the marked blocks of README.md; the
-# build makes from it the documents that ship with the program: the manual
-# page and a plain-text guide on Linux, the Windows guide beside the launcher.
-find_program(SORTEGGIO_AWK NAMES awk gawk mawk)
-if(NOT SORTEGGIO_AWK)
-    message(STATUS "No awk: the guide and the manual page are not built")
-    return()
-endif()
+# build makes from it the documents that ship with the program: a plain-text
+# guide on Linux and the manual page, the Windows guide beside the launcher.
+# The plain-text guides need nothing but CMake; the manual page needs lowdown.
+option(SORTEGGIO_REQUIRE_MAN_PAGE
+       "Stop at configure time if lowdown, which writes the manual page, is missing" OFF)
 
-set(guida ${PROJECT_SOURCE_DIR}/scripts/guida.awk)
+set(guida ${PROJECT_SOURCE_DIR}/cmake/guida.cmake)
+set(readme ${PROJECT_SOURCE_DIR}/README.md)
 set(leggimi ${PROJECT_BINARY_DIR}/LEGGIMI.txt)
-set(titolo "sorteggio ${PROJECT_VERSION}")
 set(documenti ${leggimi})
 
 if(WIN32)
     # For Notepad: Windows' line ends, and a byte order mark so that every
     # Notepad takes the file as UTF-8.
-    add_custom_command(
-        OUTPUT ${leggimi}
-        COMMAND ${SORTEGGIO_AWK} -f ${guida} -v formato=testo -v parti=comune,windows
-                -v a_capo=crlf -v marca=1 -v "titolo=${titolo}" -v uscita=${leggimi}
-                ${PROJECT_SOURCE_DIR}/README.md
-        DEPENDS ${guida} ${PROJECT_SOURCE_DIR}/README.md
-        COMMENT "Writing the Windows guide" VERBATIM)
+    set(formato_windows -DCRLF=ON -DMARCA=ON)
+    set(parti comune,windows)
+else()
+    set(parti comune,linux)
+endif()
+add_custom_command(
+    OUTPUT ${leggimi}
+    COMMAND ${CMAKE_COMMAND} -DREADME=${readme} -DPARTI=${parti} -DFORMATO=testo
+            "-DTITOLO=sorteggio ${PROJECT_VERSION}" ${formato_windows} -DUSCITA=${leggimi}
+            -P ${guida}
+    DEPENDS ${guida} ${readme}
+    COMMENT "Writing the guide" VERBATIM)
+
+if(WIN32)
     configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
     configure_file(pacchetti/windows/avvia-sorteggio.cmd "Avvia sorteggio.cmd" @ONLY
                    NEWLINE_STYLE CRLF)
@@ -29,24 +34,32 @@ if(WIN32)
                   "${PROJECT_BINARY_DIR}/Avvia sorteggio.cmd"
             DESTINATION .)
 else()
-    # The date follows SOURCE_DATE_EPOCH where it is set, as in a release.
-    string(TIMESTAMP data "%Y-%m-%d" UTC)
-    set(manuale ${PROJECT_BINARY_DIR}/sorteggio.1)
-    add_custom_command(
-        OUTPUT ${leggimi}
-        COMMAND ${SORTEGGIO_AWK} -f ${guida} -v formato=testo -v parti=comune,linux
-                -v "titolo=${titolo}" -v uscita=${leggimi} ${PROJECT_SOURCE_DIR}/README.md
-        DEPENDS ${guida} ${PROJECT_SOURCE_DIR}/README.md
-        COMMENT "Writing the guide" VERBATIM)
-    add_custom_command(
-        OUTPUT ${manuale}
-        COMMAND ${SORTEGGIO_AWK} -f ${guida} -v formato=man -v parti=comune,linux
-                -v versione=${PROJECT_VERSION} -v data=${data} -v uscita=${manuale}
-                ${PROJECT_SOURCE_DIR}/doc/sorteggio.1.in ${PROJECT_SOURCE_DIR}/README.md
-        DEPENDS ${guida} ${PROJECT_SOURCE_DIR}/doc/sorteggio.1.in ${PROJECT_SOURCE_DIR}/README.md
-        COMMENT "Writing the manual page" VERBATIM)
-    list(APPEND documenti ${manuale})
-    install(FILES ${manuale} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES ${leggimi} LICENSE CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    if(SORTEGGIO_REQUIRE_MAN_PAGE)
+        find_program(SORTEGGIO_LOWDOWN lowdown REQUIRED)
+    else()
+        find_program(SORTEGGIO_LOWDOWN lowdown)
+    endif()
+    if(SORTEGGIO_LOWDOWN)
+        set(fonte ${PROJECT_SOURCE_DIR}/doc/sorteggio.1.md)
+        set(fonte_completa ${PROJECT_BINARY_DIR}/sorteggio.1.md)
+        set(manuale ${PROJECT_BINARY_DIR}/sorteggio.1)
+        # The date follows SOURCE_DATE_EPOCH where it is set, as in a release.
+        string(TIMESTAMP data "%Y-%m-%d" UTC)
+        add_custom_command(
+            OUTPUT ${manuale}
+            COMMAND ${CMAKE_COMMAND} -DREADME=${readme} -DPARTI=${parti} -DFORMATO=man
+                    -DTESTA=${fonte} -DUSCITA=${fonte_completa} -P ${guida}
+            COMMAND ${SORTEGGIO_LOWDOWN} -s -tman -M title=SORTEGGIO -M section=1 -M date=${data}
+                    -M "source=sorteggio ${PROJECT_VERSION}" -M "volume=Comandi utente"
+                    -o ${manuale} ${fonte_completa}
+            COMMAND ${CMAKE_COMMAND} -DFORMATO=pagina -DUSCITA=${manuale} -P ${guida}
+            DEPENDS ${guida} ${readme} ${fonte}
+            COMMENT "Writing the manual page" VERBATIM)
+        list(APPEND documenti ${manuale})
+        install(FILES ${manuale} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    else()
+        message(STATUS "lowdown not found: the manual page is skipped")
+    endif()
 endif()
 add_custom_target(documenti ALL DEPENDS ${documenti})

@@ -40,11 +40,11 @@ prepara_wine()
 # These tests need both the release and wine's server, and the properties
 # that gtest_discover_tests sets cannot hold a list: one fixture stands for
 # both.
-set_property(TEST rilascio.costruzione APPEND PROPERTY FIXTURES_SETUP rilascio_e_wine)
+set_property(TEST rilascio.costruzione wine.avvio APPEND PROPERTY FIXTURES_SETUP rilascio_e_wine)
 set_property(TEST wine.arresto APPEND PROPERTY FIXTURES_CLEANUP rilascio_e_wine)
 gtest_discover_tests(e2e TEST_PREFIX "e2e.windows." ${scoperta}
                      TEST_FILTER "-MemoriaLimitata.*:Terminale.*"
-                     EXTRA_ARGS --crlf --msvcrt --orologio=1 --
+                     EXTRA_ARGS --crlf --msvcrt --orologio=1 --wine --
                                 env WINEDEBUG=-all WINEPREFIX=${wine_prefix} ${SORTEGGIO_WINE}
                                     ${cartella_windows}/sorteggio.exe
                      PROPERTIES FIXTURES_REQUIRED rilascio_e_wine)
@@ -57,3 +57,12 @@ foreach(caso tastiera file)
                      ${cartella_windows} ${caso})
     set_tests_properties(avviatore.${caso} PROPERTIES FIXTURES_REQUIRED rilascio_e_wine)
 endforeach()
+
+# The documents on other developers' machines: the README's first command with
+# GNU awk and a UTF-8 locale, with and without lowdown; the Debian changelog
+# under every awk.
+add_test(NAME documenti.configurazione
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/controlla-documenti configurazione
+                 ${CMAKE_BINARY_DIR}/documenti)
+add_test(NAME documenti.changelog
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/controlla-documenti changelog ${PROJECT_VERSION})

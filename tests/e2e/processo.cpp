@@ -90,7 +90,25 @@ struct Tubo {
     }
 };
 
+Crolli& registroCrolli() {
+    static Crolli c;
+    return c;
+}
+
+void annotaSegnale(int segnale) {
+    for (const int crollo : {SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV}) {
+        if (segnale == crollo) {
+            ++registroCrolli().quanti;
+            registroCrolli().ultimoSegnale = segnale;
+        }
+    }
+}
+
 } // namespace
+
+const Crolli& crolli() {
+    return registroCrolli();
+}
 
 Processo::Processo(const std::vector<std::string>& comando, const Collegamenti& collegamenti) {
     if (comando.empty()) {
@@ -255,6 +273,7 @@ bool Processo::pompa(Durata attesa) {
             esito_.stato = WEXITSTATUS(stato);
         } else if (WIFSIGNALED(stato)) {
             esito_.segnale = WTERMSIG(stato);
+            annotaSegnale(esito_.segnale);
         }
         return false;
     }

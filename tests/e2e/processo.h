@@ -72,6 +72,15 @@ class Processo {
     bool finito_ = false;
 };
 
+// Children that ended by a signal of a crash (SIGILL, SIGABRT, SIGBUS,
+// SIGFPE or SIGSEGV), none of which the harness sends: how many, and the
+// last such signal.
+struct Crolli {
+    int quanti = 0;
+    int ultimoSegnale = 0;
+};
+const Crolli& crolli();
+
 // How long the suite waits for what a working program does at once. A wait
 // ends as soon as the thing happens, so the margin costs a passing run
 // nothing; it holds on two busy cores with the program under valgrind or wine.
