@@ -18,7 +18,8 @@
 # source of the manual page: the guide's headings become sections, in the
 # head TESTA where it says <!-- guida -->, for lowdown to convert. "pagina"
 # finishes the page that lowdown wrote: groff knows no Italian hyphenation,
-# so words are not broken at all.
+# so words are not broken at all (the man macros turn hyphenation back on at
+# each paragraph, as HY says).
 cmake_minimum_required(VERSION 3.25)
 
 function(fallisci testo)
@@ -126,7 +127,7 @@ endfunction()
 
 if(FORMATO STREQUAL "pagina")
     file(READ "${USCITA}" pagina)
-    string(REGEX REPLACE "(\n\\.TH [^\n]*\n)" "\\1.nh\n" pagina "${pagina}")
+    string(REGEX REPLACE "(\n\\.TH [^\n]*\n)" "\\1.nr HY 0\n.nh\n" pagina "${pagina}")
     file(WRITE "${USCITA}" "${pagina}")
     return()
 endif()

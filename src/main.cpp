@@ -12,19 +12,49 @@ constexpr std::int32_t MAX = 10;
 
 namespace {
 
+enum class Verso { lettura, scrittura };
+
+// Why a stream failed, in the program's own words for the reasons a teacher
+// can meet: the C library, in the C locale the program keeps, would say
+// them in English. Any other reason is left in the C library's words. The
+// words are plain ASCII, which every console shows alike.
+const char* motivo(int errore, Verso verso) {
+    switch (errore) {
+    case EISDIR:
+        return "una cartella, non un file";
+    case EBADF:
+        return "nessun file o terminale collegato";
+    case EIO:
+        return "errore del dispositivo (terminale chiuso o disco guasto)";
+    case ENOSPC:
+        return "disco pieno";
+    case ENOMEM:
+        return "memoria insufficiente";
+    case EINVAL:
+        // What Windows' C runtime says for a folder and a closed input alike.
+        if (verso == Verso::lettura) {
+            return "una cartella, o nessun file collegato";
+        }
+        break;
+    default:
+        break;
+    }
+    return std::strerror(errore);
+}
+
 // A list cut short by a read that failed is not the class: drawing from it
 // would be a wrong result. Says why on standard error and tells main to stop.
 bool ingressoFallito() {
     // std::cin reads through C's stdin, whose error indicator is set by a
     // failed read (a directory, a closed descriptor, a terminal gone away);
     // without it, a bad stream means a surname could not be stored.
-    const char* const motivo = std::ferror(stdin) != 0 ? std::strerror(errno)
-                               : std::cin.bad()        ? "memoria insufficiente"
+    const char* const perche = std::ferror(stdin) != 0 ? motivo(errno, Verso::lettura)
+                               : std::cin.bad()        ? motivo(ENOMEM, Verso::lettura)
                                                        : nullptr;
-    if (motivo == nullptr) {
+    if (perche == nullptr) {
         return false;
     }
-    std::cerr << "sorteggio: impossibile leggere l'input standard: " << motivo << '\n';
+    std::cerr << "sorteggio: impossibile leggere l'input standard: " << perche << '\n';
     return true;
 }
 
@@ -41,10 +71,12 @@ int main() {
         sorteggio(registro, caricati, 2);
     }
     // Output that never reached its destination (a full disk, a closed
-    // descriptor) must not end as a success.
+    // descriptor) must not end as a success. A stream that failed writes
+    // nothing more, so errno still tells why its last write failed.
     std::cout.flush();
     if (!std::cout) {
-        std::cerr << "sorteggio: impossibile scrivere sull'output standard\n";
+        std::cerr << "sorteggio: impossibile scrivere sull'output standard: "
+                  << motivo(errno, Verso::scrittura) << '\n';
         return EXIT_FAILURE;
     }
     return 0;

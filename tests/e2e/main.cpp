@@ -2,6 +2,9 @@
 //   e2e [gtest flags] [--crlf] [--msvcrt] [--orologio=SECONDS] [--wine] -- COMMAND [ARGS...]
 // COMMAND may put an emulator or a checker in front of the program.
 //
+// --crlf: the program ends its lines with CR LF, as Windows' text mode does.
+// --msvcrt: it runs on the Windows C runtime (its rand(), its errno).
+// --orologio: its clock may disagree with the suite's by SECONDS.
 // --wine: COMMAND runs the program under wine, which under load sometimes
 // dies of a signal itself as the program exits. A Windows program that
 // crashes ends with an exit status instead, so a run killed by a crash
@@ -25,7 +28,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--crlf") == 0) {
             p.fineRiga = "\r\n";
         } else if (std::strcmp(argv[i], "--msvcrt") == 0) {
-            p.generatoreMsvcrt = true;
+            p.runtimeMsvcrt = true;
         } else if (std::strncmp(argv[i], "--orologio=", 11) == 0) {
             p.tolleranzaOrologio = std::atoi(argv[i] + 11);
         } else if (std::strcmp(argv[i], "--wine") == 0) {

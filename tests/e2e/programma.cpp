@@ -49,7 +49,7 @@ std::string estrazioni(const std::vector<std::string>& caricati, std::uint32_t s
     std::srand(seme);
     std::string righe;
     for (int i = 0; i < quante; ++i) {
-        const int valore = programma().generatoreMsvcrt ? msvcrt() : std::rand();
+        const int valore = programma().runtimeMsvcrt ? msvcrt() : std::rand();
         righe += caricati[static_cast<std::size_t>(valore % n)] + programma().fineRiga;
     }
     return righe;
@@ -90,17 +90,12 @@ std::string prompts(int quanti) {
     return fallimento;
 }
 
-::testing::AssertionResult unaRigaDiErrore(const std::string& errori, const std::string& inizio) {
-    const std::string& fine = programma().fineRiga;
-    const bool unaRiga = errori.size() >= fine.size() &&
-                         errori.compare(errori.size() - fine.size(), fine.size(), fine) == 0 &&
-                         errori.find('\n') == errori.size() - 1;
-    if (unaRiga && errori.compare(0, inizio.size(), inizio) == 0) {
+::testing::AssertionResult laRigaDiErrore(const std::string& errori, const std::string& riga) {
+    if (errori == riga + programma().fineRiga) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure()
-           << "standard error " << ::testing::PrintToString(errori) << " is not one line beginning "
-           << ::testing::PrintToString(inizio);
+    return ::testing::AssertionFailure() << "standard error " << ::testing::PrintToString(errori)
+                                         << " is not the line " << ::testing::PrintToString(riga);
 }
 
 ::testing::AssertionResult riuscita(const Esito& esito, int prompt,

@@ -14,7 +14,9 @@
 struct Programma {
     std::vector<std::string> comando;
     std::string fineRiga = "\n";
-    bool generatoreMsvcrt = false; // draws come from the Windows C runtime
+    // The program runs on the Windows C runtime: its rand() draws, and it
+    // gives errno EINVAL for a read from a folder or from a closed input.
+    bool runtimeMsvcrt = false;
     // Seconds by which the program's clock may disagree with the suite's, as
     // for a program run under an emulator.
     int tolleranzaOrologio = 0;
@@ -46,9 +48,9 @@ std::string estrazioni(const std::vector<std::string>& caricati, std::uint32_t s
 // `quanti` prompts one after the other, as a run writes them.
 std::string prompts(int quanti);
 
-// True when `errori` is exactly one line, ended as the platform ends lines,
-// that begins with `inizio`.
-::testing::AssertionResult unaRigaDiErrore(const std::string& errori, const std::string& inizio);
+// True when `errori` is exactly the line `riga`, ended as the platform ends
+// lines.
+::testing::AssertionResult laRigaDiErrore(const std::string& errori, const std::string& riga);
 
 extern const std::string PROMPT;
 

@@ -1,5 +1,5 @@
 // Standard input that fails rather than ends: the list read so far is not the
-// class, so the run must stop with an error and draw nobody.
+// class, so the run must stop with status 1, draw nobody and say why.
 #include "casi.h"
 #include "programma.h"
 
@@ -11,20 +11,21 @@
 
 namespace {
 
-const std::string ERRORE_DI_LETTURA = "sorteggio: impossibile leggere l'input standard";
-
-void controllaLetturaFallita(const Esito& esito, int prompt) {
+void controllaLetturaFallita(const Esito& esito, int prompt, const std::string& motivo) {
     ASSERT_FALSE(esito.scaduto);
     EXPECT_EQ(esito.segnale, 0);
-    EXPECT_NE(esito.stato, 0);
+    EXPECT_EQ(esito.stato, 1);
     EXPECT_EQ(esito.uscita, prompts(prompt));
-    EXPECT_TRUE(unaRigaDiErrore(esito.errori, ERRORE_DI_LETTURA));
+    EXPECT_TRUE(
+        laRigaDiErrore(esito.errori, "sorteggio: impossibile leggere l'input standard: " + motivo));
 }
 
 struct IngressoGuasto {
     const char* nome;
     // cppcheck-suppress unusedStructMember ; read through GetParam()
     Collegamenti collegamenti;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    const char* motivo;
 };
 
 void PrintTo(const IngressoGuasto& caso, std::ostream* os) {
@@ -45,16 +46,20 @@ Collegamenti chiuso() {
 
 class IngressoIlleggibile : public ::testing::TestWithParam<IngressoGuasto> {};
 
-// On Linux and under wine alike, reading a directory and reading a closed
-// descriptor both fail: neither is an empty list.
+// Reading a directory and reading a closed descriptor both fail, on Linux and
+// under wine alike: neither is an empty list. Windows' C runtime gives the
+// same reason for both.
 TEST_P(IngressoIlleggibile, EsceConErroreSenzaEstrarre) {
-    controllaLetturaFallita(esegui(comandoCon(), "", GetParam().collegamenti), 1);
+    const std::string motivo =
+        programma().runtimeMsvcrt ? "una cartella, o nessun file collegato" : GetParam().motivo;
+    controllaLetturaFallita(esegui(comandoCon(), "", GetParam().collegamenti), 1, motivo);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, IngressoIlleggibile,
-                         ::testing::Values(IngressoGuasto{"cartella", daFile("/")},
-                                           IngressoGuasto{"chiuso", chiuso()}),
-                         NomeDelCaso());
+INSTANTIATE_TEST_SUITE_P(
+    Casi, IngressoIlleggibile,
+    ::testing::Values(IngressoGuasto{"cartella", daFile("/"), "una cartella, non un file"},
+                      IngressoGuasto{"chiuso", chiuso(), "nessun file o terminale collegato"}),
+    NomeDelCaso());
 
 Collegamenti terminale() {
     Collegamenti c;
@@ -83,7 +88,8 @@ TEST(Terminale, ChiusoAMetaElenco) {
     // of input, as Linux does; the case here is the program left waiting.
     ASSERT_TRUE(processo.attendiCheAspetti(PAZIENZA));
     processo.chiudiIngresso();
-    controllaLetturaFallita(processo.termina(PAZIENZA), 2);
+    controllaLetturaFallita(processo.termina(PAZIENZA), 2,
+                            "errore del dispositivo (terminale chiuso o disco guasto)");
 }
 
 // A surname longer than the memory the program may have cannot be stored.
@@ -92,7 +98,8 @@ TEST(MemoriaLimitata, UnCognomeCheNonEntra) {
     const std::vector<std::string> sorteggio = comandoCon();
     comando.insert(comando.end(), sorteggio.begin(), sorteggio.end());
 
-    controllaLetturaFallita(esegui(comando, std::string(std::size_t{128} << 20, 'x')), 1);
+    controllaLetturaFallita(esegui(comando, std::string(std::size_t{128} << 20, 'x')), 1,
+                            "memoria insufficiente");
 }
 
 } // namespace

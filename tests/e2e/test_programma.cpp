@@ -205,11 +205,15 @@ struct UscitaGuasta {
     const char* nome;
     // cppcheck-suppress unusedStructMember ; read through GetParam()
     Collegamenti collegamenti;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
+    const char* motivo;
 };
 
 void PrintTo(const UscitaGuasta& caso, std::ostream* os) {
     *os << caso.nome;
 }
+
+const std::string ERRORE_DI_SCRITTURA = "sorteggio: impossibile scrivere sull'output standard: ";
 
 class UscitaNonScrivibile : public ::testing::TestWithParam<UscitaGuasta> {};
 
@@ -218,15 +222,16 @@ TEST_P(UscitaNonScrivibile, EsceConErroreEUnaRigaSuStandardError) {
 
     ASSERT_FALSE(esito.scaduto);
     EXPECT_EQ(esito.segnale, 0);
-    EXPECT_NE(esito.stato, 0);
-    EXPECT_TRUE(unaRigaDiErrore(esito.errori, "sorteggio: impossibile scrivere"));
+    EXPECT_EQ(esito.stato, 1);
+    EXPECT_TRUE(laRigaDiErrore(esito.errori, ERRORE_DI_SCRITTURA + GetParam().motivo));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, UscitaNonScrivibile,
-                         ::testing::Values(UscitaGuasta{"dev_full",
-                                                        {false, "", false, "/dev/full"}},
-                                           UscitaGuasta{"chiusa", {false, "", true, ""}}),
-                         NomeDelCaso());
+INSTANTIATE_TEST_SUITE_P(
+    Casi, UscitaNonScrivibile,
+    ::testing::Values(UscitaGuasta{"dev_full", {false, "", false, "/dev/full"}, "disco pieno"},
+                      UscitaGuasta{
+                          "chiusa", {false, "", true, ""}, "nessun file o terminale collegato"}),
+    NomeDelCaso());
 
 TEST(UscitaPiena, LaLetturaProsegueFinoAStop) {
     Collegamenti piena;
@@ -239,8 +244,9 @@ TEST(UscitaPiena, LaLetturaProsegueFinoAStop) {
     processo.scrivi("Bianchi STOP\n");
     const Esito esito = processo.termina(PAZIENZA);
 
-    EXPECT_NE(esito.stato, 0);
+    EXPECT_EQ(esito.stato, 1);
     EXPECT_EQ(esito.segnale, 0);
+    EXPECT_TRUE(laRigaDiErrore(esito.errori, ERRORE_DI_SCRITTURA + "disco pieno"));
 }
 
 } // namespace
