@@ -28,11 +28,7 @@ add_custom_command(
 
 if(WIN32)
     configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
-    configure_file(pacchetti/windows/avvia-sorteggio.cmd "Avvia sorteggio.cmd" @ONLY
-                   NEWLINE_STYLE CRLF)
-    install(FILES ${leggimi} ${PROJECT_BINARY_DIR}/LICENSE.txt
-                  "${PROJECT_BINARY_DIR}/Avvia sorteggio.cmd"
-            DESTINATION .)
+    install(FILES ${leggimi} ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)
 else()
     install(FILES ${leggimi} LICENSE CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
     if(SORTEGGIO_REQUIRE_MAN_PAGE)

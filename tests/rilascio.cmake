@@ -19,7 +19,7 @@ foreach(controllo contenuto lintian manuale radice-vuota)
 endforeach()
 add_test(NAME rilascio.exe_autonomo
          COMMAND ${PROJECT_SOURCE_DIR}/scripts/controlla-exe ${CMAKE_OBJDUMP}
-                 ${cartella_windows}/sorteggio.exe)
+                 ${cartella_windows}/sorteggio.exe "${cartella_windows}/Avvia sorteggio.exe")
 set_tests_properties(rilascio.exe_autonomo PROPERTIES FIXTURES_REQUIRED rilascio)
 
 gtest_discover_tests(e2e TEST_PREFIX "e2e.deb." ${scoperta}

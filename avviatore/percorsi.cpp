@@ -1,0 +1,37 @@
+#include "percorsi.h"
+
+#include <algorithm>
+
+namespace {
+
+bool lettera(wchar_t c) {
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
+}
+
+} // namespace
+
+std::wstring percorsoEsteso(std::wstring completo) {
+    if (completo.rfind(L"\\\\?\\", 0) == 0) {
+        return completo;
+    }
+    // The extended form takes no other separator.
+    std::replace(completo.begin(), completo.end(), L'/', L'\\');
+    if (completo.size() >= 3 && lettera(completo[0]) && completo[1] == L':' &&
+        completo[2] == L'\\') {
+        return L"\\\\?\\" + completo;
+    }
+    if (completo.rfind(L"\\\\", 0) == 0 && completo.size() > 2 && completo[2] != L'.') {
+        return L"\\\\?\\UNC\\" + completo.substr(2);
+    }
+    return completo;
+}
+
+std::wstring nomeDelFile(const std::wstring& percorso) {
+    const std::size_t fine = percorso.find_last_of(L"\\/");
+    return fine == std::wstring::npos ? percorso : percorso.substr(fine + 1);
+}
+
+std::wstring cartellaDi(const std::wstring& percorso) {
+    const std::size_t fine = percorso.find_last_of(L"\\/");
+    return fine == std::wstring::npos ? std::wstring() : percorso.substr(0, fine);
+}
