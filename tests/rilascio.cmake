@@ -51,11 +51,12 @@ gtest_discover_tests(e2e TEST_PREFIX "e2e.windows." ${scoperta}
 
 # The launcher in a console window, driven through tmux.
 find_program(SORTEGGIO_TMUX tmux REQUIRED)
-foreach(caso tastiera file)
-    add_test(NAME avviatore.${caso}
+foreach(caso tastiera accenti ansi nomi_strani percorso_lungo senza_programma cartella due_file
+             utf16 oltre_dieci menu menu_a_mano)
+    add_test(NAME finestra.${caso}
              COMMAND env WINEPREFIX=${wine_prefix} ${CMAKE_CURRENT_SOURCE_DIR}/prova-avviatore
                      ${cartella_windows} ${caso})
-    set_tests_properties(avviatore.${caso} PROPERTIES FIXTURES_REQUIRED rilascio_e_wine)
+    set_tests_properties(finestra.${caso} PROPERTIES FIXTURES_REQUIRED rilascio_e_wine)
 endforeach()
 
 # The documents on other developers' machines: the README's first command with
