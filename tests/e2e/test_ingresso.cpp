@@ -22,9 +22,7 @@ void controllaLetturaFallita(const Esito& esito, int prompt, const std::string& 
 
 struct IngressoGuasto {
     const char* nome;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     Collegamenti collegamenti;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* motivo;
 };
 

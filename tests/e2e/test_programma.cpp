@@ -203,9 +203,7 @@ TEST(Seme, EIlSecondoDellAvvio) {
 // Standard output that cannot be written must not end as a success.
 struct UscitaGuasta {
     const char* nome;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     Collegamenti collegamenti;
-    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* motivo;
 };
 
