@@ -16,6 +16,11 @@ bool marcaUtf16(std::string_view inizio);
 class ContaCognomi {
   public:
     void aggiungi(std::string_view pezzo);
+    // True once the reading has ended (at STOP, or at 0x1A): the rest of the
+    // file changes nothing.
+    bool finito() const {
+        return finito_;
+    }
     // How many surnames the whole file holds, once every piece is in.
     std::size_t totale();
 

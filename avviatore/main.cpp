@@ -104,7 +104,8 @@ std::optional<std::wstring> esamina(HANDLE aperto, const std::wstring& nome, std
     std::string inizio;
     char blocco[65536];
     DWORD letti = 0;
-    while (ReadFile(aperto, blocco, sizeof blocco, &letti, nullptr) != 0 && letti > 0) {
+    while (!conta.finito() && ReadFile(aperto, blocco, sizeof blocco, &letti, nullptr) != 0 &&
+           letti > 0) {
         if (inizio.size() < 2) {
             inizio.append(blocco, std::min<std::size_t>(letti, 2));
         }
@@ -141,17 +142,16 @@ int daFile(const std::wstring& programma, const std::wstring& percorso) {
     if (const std::optional<std::wstring> problema = esamina(aperto.get(), nome, cognomi)) {
         return fallisci(*problema);
     }
-    DWORD errore = 0;
-    const std::optional<Esecuzione> esecuzione = eseguiConFile(programma, aperto.get(), errore);
-    if (!esecuzione) {
-        return fallisci(L"Non riesco ad avviare sorteggio.exe: " + motivo(errore) + L".");
-    }
-
     scrivi(L"Elenco: " + nome + L"\n");
     if (cognomi > MASSIMO) {
         scrivi(L"\nAttenzione: il file ha " + std::to_wstring(cognomi) +
                L" cognomi, ma il programma ne legge al massimo dieci: l'estrazione è tra i primi "
                L"dieci.\n");
+    }
+    DWORD errore = 0;
+    const std::optional<Esecuzione> esecuzione = eseguiConFile(programma, aperto.get(), errore);
+    if (!esecuzione) {
+        return fallisci(L"\nNon riesco ad avviare sorteggio.exe: " + motivo(errore) + L".");
     }
     // A failed run has said why on standard error, already on the screen.
     if (esecuzione->stato == 0) {

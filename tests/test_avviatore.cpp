@@ -185,6 +185,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Conteggio{"byte_qualsiasi", "N\0l\xe0 \xff\x80 STOP"s, 2}),
     NomeDelCaso());
 
+// The launcher stops reading a file where the program would.
+TEST(Contenuto, FinitoAStopOACtrlZ) {
+    ContaCognomi conta;
+    conta.aggiungi("Rossi STO");
+    EXPECT_FALSE(conta.finito());
+    conta.aggiungi("P ");
+    EXPECT_TRUE(conta.finito());
+
+    ContaCognomi ctrlZ;
+    ctrlZ.aggiungi("Rossi\x1a");
+    EXPECT_TRUE(ctrlZ.finito());
+
+    ContaCognomi senzaFine;
+    senzaFine.aggiungi("Rossi STOPPED STOP.");
+    EXPECT_FALSE(senzaFine.finito());
+}
+
 struct Uscita {
     const char* nome;
     std::string uscita;
