@@ -61,14 +61,15 @@ std::wstring percorsoCompleto(const std::wstring& percorso) {
     return percorsoEsteso(completo);
 }
 
-bool cartella(const std::wstring& percorso) {
-    const DWORD attributi = GetFileAttributesW(percorso.c_str());
-    return attributi != INVALID_FILE_ATTRIBUTES && (attributi & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
+enum class Voce { assente, file, cartella };
 
-bool file(const std::wstring& percorso) {
+// What a path names.
+Voce voce(const std::wstring& percorso) {
     const DWORD attributi = GetFileAttributesW(percorso.c_str());
-    return attributi != INVALID_FILE_ATTRIBUTES && (attributi & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    if (attributi == INVALID_FILE_ATTRIBUTES) {
+        return Voce::assente;
+    }
+    return (attributi & FILE_ATTRIBUTE_DIRECTORY) != 0 ? Voce::cartella : Voce::file;
 }
 
 std::vector<std::wstring> nomiDeiFile(const std::wstring& cartella) {
@@ -125,7 +126,7 @@ std::optional<std::wstring> esamina(HANDLE aperto, const std::wstring& nome, std
 int daFile(const std::wstring& programma, const std::wstring& percorso) {
     const std::wstring nome = nomeDelFile(percorso);
     const std::wstring completo = percorsoCompleto(percorso);
-    if (cartella(completo)) {
+    if (voce(completo) == Voce::cartella) {
         return fallisci(tra(nome) + L" è una cartella. Trascinate sopra Avvia sorteggio il file "
                                     L"di una classe (.txt o .csv).");
     }
@@ -174,7 +175,7 @@ int daFile(const std::wstring& programma, const std::wstring& percorso) {
 int wmain(int argc, wchar_t** argv) {
     const std::wstring qui = cartellaDi(percorsoDiQuestoProgramma());
     const std::wstring programma = qui + L"\\sorteggio.exe";
-    if (!file(percorsoEsteso(programma))) {
+    if (voce(percorsoEsteso(programma)) != Voce::file) {
         return fallisci(
             L"Accanto ad Avvia sorteggio manca sorteggio.exe, che fa l'estrazione.\n"
             L"Se avete aperto lo zip con un doppio clic, estraetelo prima: clic destro sul file "

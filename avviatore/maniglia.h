@@ -13,17 +13,6 @@ class Maniglia {
     }
     Maniglia(const Maniglia&) = delete;
     Maniglia& operator=(const Maniglia&) = delete;
-    Maniglia(Maniglia&& altra) noexcept : h_(altra.h_) {
-        altra.h_ = nullptr;
-    }
-    Maniglia& operator=(Maniglia&& altra) noexcept {
-        if (this != &altra) {
-            chiudi();
-            h_ = altra.h_;
-            altra.h_ = nullptr;
-        }
-        return *this;
-    }
 
     HANDLE get() const {
         return h_;
