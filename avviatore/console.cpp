@@ -88,6 +88,9 @@ void attendiTasto() {
     scrivi(L"\nPremete un tasto per chiudere la finestra.");
     // Keys pressed before the question do not close the window unread.
     FlushConsoleInputBuffer(ingresso);
+    // cppcheck's windows library takes FlushConsoleInputBuffer for a
+    // function that never returns.
+    // cppcheck-suppress unreachableCode
     _getwch();
     scrivi(L"\n");
 }

@@ -1,30 +1,48 @@
-# Static analysis as tests: each analyser must be clean on the project's code.
+# Static analysis as tests: each analyser must be clean on the project's code,
+# through the compile commands of the build it runs in. The native build
+# sees the program, the launcher's portable parts and the tests; the Windows
+# build sees the units that only it compiles: the launcher's Win32 layer, and
+# the program's Windows words.
 find_program(SORTEGGIO_CLANG_TIDY clang-tidy REQUIRED)
 find_program(SORTEGGIO_CPPCHECK cppcheck REQUIRED)
 find_program(SORTEGGIO_CLANG_FORMAT clang-format REQUIRED)
-set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 file(GLOB_RECURSE sorgenti CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
      ${PROJECT_SOURCE_DIR}/avviatore/*.cpp ${PROJECT_SOURCE_DIR}/avviatore/*.h
      ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.h)
-# The launcher's Win32 layer is built for Windows only: the analysers, which
-# run on the native build, see its portable parts alone.
-set(win32 main[.]cpp console[.] processo[.] maniglia[.]h)
-set(portabili ${sorgenti})
-foreach(file ${win32})
-    list(FILTER portabili EXCLUDE REGEX "/avviatore/${file}")
-endforeach()
-set(unita ${portabili})
+set(unita ${sorgenti})
 list(FILTER unita INCLUDE REGEX "[.]cpp$")
-set(unita_cppcheck ${unita})
-# The fuzz target has its own build and no compile commands here; cppcheck
-# needs none, and sees it with the others.
-list(FILTER unita EXCLUDE REGEX "/fuzz/")
+set(tidy_extra "")
+if(WIN32)
+    list(FILTER unita EXCLUDE REGEX "/tests/")
+    set(unita_cppcheck ${unita})
+    # clang reads the mingw-w64 commands as a compiler for that target,
+    # with GCC's C++ library, which it does not find by itself.
+    set(tidy_extra --extra-arg=--target=${CMAKE_CXX_COMPILER_TARGET})
+    if(NOT CMAKE_CXX_COMPILER_TARGET)
+        set(tidy_extra --extra-arg=--target=i686-w64-mingw32)
+    endif()
+    foreach(cartella ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
+        if(cartella MATCHES "/c[+][+]")
+            list(APPEND tidy_extra --extra-arg=-isystem${cartella})
+        endif()
+    endforeach()
+    set(cppcheck_extra --platform=win32W --library=windows -D_WIN32 -DUNICODE -D_UNICODE)
+else()
+    # The launcher's Win32 layer is built for Windows only; the Windows
+    # build's own analysis sees it.
+    list(FILTER unita EXCLUDE REGEX "/avviatore/(main|console|processo)[.]cpp$")
+    set(unita_cppcheck ${unita})
+    # The fuzz target has its own build and no compile commands here; cppcheck
+    # needs none, and sees it with the others.
+    list(FILTER unita EXCLUDE REGEX "/fuzz/")
+    set(cppcheck_extra "")
+endif()
 
 add_test(NAME analisi.clang_tidy
          COMMAND ${SORTEGGIO_CLANG_TIDY} -p ${PROJECT_BINARY_DIR} --quiet
-                 --warnings-as-errors=* ${unita})
+                 --warnings-as-errors=* ${tidy_extra} ${unita})
 # The tables of the tests are read through GetParam(), which cppcheck does
 # not follow.
 add_test(NAME analisi.cppcheck
@@ -32,6 +50,7 @@ add_test(NAME analisi.cppcheck
                  --enable=warning,style,performance,portability --inline-suppr
                  --library=googletest --suppress=missingIncludeSystem
                  --suppress=unusedStructMember:${PROJECT_SOURCE_DIR}/tests/*
+                 ${cppcheck_extra}
                  -I ${PROJECT_SOURCE_DIR}/src -I ${PROJECT_SOURCE_DIR}/avviatore
                  -I ${PROJECT_SOURCE_DIR}/tests ${unita_cppcheck})
 add_test(NAME analisi.clang_format

@@ -46,7 +46,9 @@ else()
             OUTPUT ${manuale}
             COMMAND ${CMAKE_COMMAND} -DREADME=${readme} -DPARTI=${parti} -DFORMATO=man
                     -DTESTA=${fonte} -DUSCITA=${fonte_completa} -P ${guida}
-            COMMAND ${SORTEGGIO_LOWDOWN} -s -tman -M title=SORTEGGIO -M section=1 -M date=${data}
+            # Without smart typography: groff in the C locale has no glyph
+            # for the ellipsis and quotes that it would write.
+            COMMAND ${SORTEGGIO_LOWDOWN} -s -tman --out-no-smarty -M title=SORTEGGIO -M section=1 -M date=${data}
                     -M "source=sorteggio ${PROJECT_VERSION}" -M "volume=Comandi utente"
                     -o ${manuale} ${fonte_completa}
             COMMAND ${CMAKE_COMMAND} -DFORMATO=pagina -DUSCITA=${manuale} -P ${guida}

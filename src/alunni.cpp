@@ -11,6 +11,9 @@ const char* const PROMPT = "Cognome ('STOP' PER FINIRE): ";
 const char* const FINE_ELENCO = "STOP";
 // Notepad, Excel and register exports begin a UTF-8 file with these bytes.
 const std::string MARCA_UTF8 = "\xEF\xBB\xBF";
+// Notepad's "Unicode" and PowerShell 5's ">" begin a UTF-16 file with one of
+// these: every other byte of such a file is NUL, so its words are no surnames.
+const std::string MARCHE_UTF16[] = {"\xFF\xFE", "\xFE\xFF"};
 
 bool spazio(std::istream& ingresso, int c) {
     using tratti = std::istream::traits_type;
@@ -18,15 +21,34 @@ bool spazio(std::istream& ingresso, int c) {
         .is(std::ctype_base::space, tratti::to_char_type(c));
 }
 
+bool iniziaCon(const std::string& marca, const std::string& inizio) {
+    return marca.compare(0, inizio.size(), inizio) == 0;
+}
+
+// True while `inizio` may still grow into a byte order mark.
+bool parteDiMarca(const std::string& inizio) {
+    return iniziaCon(MARCA_UTF8, inizio) || iniziaCon(MARCHE_UTF16[0], inizio) ||
+           iniziaCon(MARCHE_UTF16[1], inizio);
+}
+
 // Reads the first word of the list, leaving out a UTF-8 byte order mark that
-// begins the input: it belongs to the file, not to a surname. The bytes are
-// taken one at a time, since the input cannot be put back by more than one.
+// begins the input: it belongs to the file, not to a surname. Input that
+// begins with a UTF-16 mark yields no word and leaves the stream failed. The
+// bytes are taken one at a time, since the input cannot be put back by more
+// than one.
 bool leggiPrimaParola(std::istream& ingresso, std::string& parola) {
     using tratti = std::istream::traits_type;
     std::string inizio;
-    while (inizio.size() < MARCA_UTF8.size() &&
-           ingresso.peek() == tratti::to_int_type(MARCA_UTF8[inizio.size()])) {
+    while (inizio != MARCA_UTF8) {
+        const int c = ingresso.peek();
+        if (c == tratti::eof() || !parteDiMarca(inizio + tratti::to_char_type(c))) {
+            break;
+        }
         inizio += tratti::to_char_type(ingresso.get());
+        if (inizio == MARCHE_UTF16[0] || inizio == MARCHE_UTF16[1]) {
+            ingresso.setstate(std::ios::failbit);
+            return false;
+        }
     }
     if (inizio.empty() || inizio == MARCA_UTF8) {
         return static_cast<bool>(ingresso >> parola);

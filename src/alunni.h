@@ -17,9 +17,11 @@ struct tipo_alunno {
 // word "STOP", until max_ele surnames are accepted, or until input yields no
 // more words. Returns how many surnames were accepted (0 to max_ele). A UTF-8
 // byte order mark at the start of the input, as the first read finds it, is
-// no part of the first surname. When the reading stopped because standard
-// input failed rather than ended, std::cin is bad or C's stdin has its error
-// indicator set.
+// no part of the first surname. Input that begins with a UTF-16 byte order
+// mark holds no words to read: the reading returns 0 after the first prompt,
+// with std::cin failed but not at its end. When the reading stopped because
+// standard input failed rather than ended, std::cin is bad or C's stdin has
+// its error indicator set.
 std::int32_t leggiElencoAlunni(tipo_alunno* v, std::int32_t max_ele);
 
 // Makes `quanti` independent draws among v[0] .. v[max_ele - 1], printing each

@@ -18,7 +18,7 @@ enum class Verso { lettura, scrittura };
 // can meet: the C library, in the C locale the program keeps, would say
 // them in English. Any other reason is left in the C library's words. The
 // words are plain ASCII, which every console shows alike.
-const char* motivo(int errore, Verso verso) {
+const char* motivo(int errore, [[maybe_unused]] Verso verso) {
     switch (errore) {
     case EISDIR:
         return "una cartella, non un file";
@@ -30,31 +30,40 @@ const char* motivo(int errore, Verso verso) {
         return "disco pieno";
     case ENOMEM:
         return "memoria insufficiente";
+#ifdef _WIN32
     case EINVAL:
         // What Windows' C runtime says for a folder and a closed input alike.
         if (verso == Verso::lettura) {
             return "una cartella, o nessun file collegato";
         }
         break;
+#endif
     default:
         break;
     }
     return std::strerror(errore);
 }
 
-// A list cut short by a read that failed is not the class: drawing from it
-// would be a wrong result. Says why on standard error and tells main to stop.
+// A list cut short by a read that failed is not the class, and a file saved
+// as UTF-16 holds no surnames the reading can take: drawing from either
+// would be a wrong result. Says why on standard error, on a line of its own
+// after the open prompt, and tells main to stop.
 bool ingressoFallito() {
     // std::cin reads through C's stdin, whose error indicator is set by a
     // failed read (a directory, a closed descriptor, a terminal gone away);
-    // without it, a bad stream means a surname could not be stored.
-    const char* const perche = std::ferror(stdin) != 0 ? motivo(errno, Verso::lettura)
-                               : std::cin.bad()        ? motivo(ENOMEM, Verso::lettura)
-                                                       : nullptr;
+    // a bad stream means a surname could not be stored; a stream that failed
+    // before its end was refused at a UTF-16 byte order mark.
+    const char* const perche =
+        std::ferror(stdin) != 0 ? motivo(errno, Verso::lettura)
+        : std::cin.bad()        ? motivo(ENOMEM, Verso::lettura)
+        : std::cin.fail() && !std::cin.eof()
+            ? "salvato come UTF-16 (\"Unicode\"): salvatelo di nuovo come UTF-8"
+            : nullptr;
     if (perche == nullptr) {
         return false;
     }
-    std::cerr << "sorteggio: impossibile leggere l'input standard: " << perche << '\n';
+    std::cout << std::endl;
+    std::cerr << "sorteggio: impossibile leggere l'elenco: " << perche << '\n';
     return true;
 }
 
@@ -75,7 +84,7 @@ int main() {
     // nothing more, so errno still tells why its last write failed.
     std::cout.flush();
     if (!std::cout) {
-        std::cerr << "sorteggio: impossibile scrivere sull'output standard: "
+        std::cerr << "sorteggio: impossibile scrivere l'estrazione: "
                   << motivo(errno, Verso::scrittura) << '\n';
         return EXIT_FAILURE;
     }

@@ -211,6 +211,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLettura{"marca_poi_nul", "\xEF\xBB\xBF\0Rossi STOP"s, 10, {"\0Rossi"s}, true, 2, ""},
         CasoLettura{"marca_parziale_a_fine_ingresso", "\xEF", 10, {"\xEF"}, false, 2, ""},
         CasoLettura{"marca_quasi_intera", "\xEF\xBB\xBEx STOP", 10, {"\xEF\xBB\xBEx"}, true, 2, ""},
+        // A file saved as UTF-16 holds no words to read: the reading stops at
+        // its mark. Bytes of a mark that is not whole are bytes of a word.
+        CasoLettura{"utf16_le", "\xFF\xFER\0o\0\r\0\n\0"s, 10, {}, false, 1, "R\0o\0\r\0\n\0"s},
+        CasoLettura{"utf16_be", "\xFE\xFF\0R\0o"s, 10, {}, false, 1, "\0R\0o"s},
+        CasoLettura{"utf16_solo_marca", "\xFF\xFE", 10, {}, false, 1, ""},
+        CasoLettura{"utf16_mezza_marca", "\xFF Rossi STOP", 10, {"\xFF", "Rossi"}, true, 3, ""},
+        CasoLettura{"utf16_marca_sbagliata", "\xFE\xFE STOP", 10, {"\xFE\xFE"}, true, 2, ""},
+        CasoLettura{
+            "utf16_dopo_uno_spazio", " \xFF\xFERossi STOP", 10, {"\xFF\xFERossi"}, true, 2, ""},
+        CasoLettura{
+            "utf16_dopo_la_marca_utf8", "\xEF\xBB\xBF\xFF\xFE STOP", 10, {"\xFF\xFE"}, true, 2, ""},
         // Input that ends before "STOP" ends the list with the surnames read.
         CasoLettura{"ingresso_vuoto", "", 10, {}, false, 1, ""},
         CasoLettura{"solo_spazi", " \t\n\v\f\r", 10, {}, false, 1, ""},
@@ -227,6 +238,29 @@ INSTANTIATE_TEST_SUITE_P(
     NomeDelCaso());
 
 class LetturaSuFlussoRotto : public FlussiStandard {};
+
+// main tells a UTF-16 file from an empty list by the stream left failed
+// before its end, which no other input leaves.
+TEST_F(LetturaSuFlussoRotto, UnaMarcaUtf16LasciaIlFlussoFallitoPrimaDellaFine) {
+    tipo_alunno registro[10];
+    for (const std::string& ingresso : {"\xFF\xFER\0"s, "\xFE\xFF"s}) {
+        SCOPED_TRACE(::testing::PrintToString(ingresso));
+        immetti(ingresso);
+        std::cin.clear();
+        EXPECT_EQ(leggiElencoAlunni(registro, 10), 0);
+        EXPECT_TRUE(std::cin.fail());
+        EXPECT_FALSE(std::cin.bad());
+        EXPECT_FALSE(std::cin.eof());
+    }
+    for (const std::string& ingresso : {""s, "Rossi"s, "\xFF"s, "\xEF\xBB\xBF"s, "STOP"s}) {
+        SCOPED_TRACE(::testing::PrintToString(ingresso));
+        immetti(ingresso);
+        std::cin.clear();
+        leggiElencoAlunni(registro, 10);
+        EXPECT_TRUE(!std::cin.fail() || std::cin.eof());
+    }
+    std::cin.clear();
+}
 
 TEST_F(LetturaSuFlussoRotto, FiniscePrimaDelSecondoPromptSenzaToccareLoSlot) {
     immetti("Rossi STOP\n");

@@ -11,6 +11,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <sys/epoll.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
@@ -90,6 +91,21 @@ struct Tubo {
     }
 };
 
+// A descriptor that takes neither reads nor writes.
+struct Epoll {
+    int fd = epoll_create1(EPOLL_CLOEXEC);
+    Epoll() {
+        if (fd < 0) {
+            fallisci("epoll_create1");
+        }
+    }
+    ~Epoll() {
+        close(fd);
+    }
+    Epoll(const Epoll&) = delete;
+    Epoll& operator=(const Epoll&) = delete;
+};
+
 Crolli& registroCrolli() {
     static Crolli c;
     return c;
@@ -119,6 +135,7 @@ Processo::Processo(const std::vector<std::string>& comando, const Collegamenti& 
     Tubo uscita;
     Tubo errori;
     std::optional<Terminale> terminale;
+    Epoll epoll;
     if (collegamenti.ingressoChiuso) {
         azioni.chiudi(STDIN_FILENO);
     } else if (collegamenti.terminale) {
@@ -127,6 +144,8 @@ Processo::Processo(const std::vector<std::string>& comando, const Collegamenti& 
         azioni.apri(STDIN_FILENO, terminale->secondario, O_RDWR);
     } else if (!collegamenti.fileIngresso.empty()) {
         azioni.apri(STDIN_FILENO, collegamenti.fileIngresso, O_RDONLY);
+    } else if (collegamenti.ingressoEpoll) {
+        azioni.collega(epoll.fd, STDIN_FILENO);
     } else {
         azioni.collega(ingresso.lettura, STDIN_FILENO);
     }
@@ -134,6 +153,8 @@ Processo::Processo(const std::vector<std::string>& comando, const Collegamenti& 
         azioni.chiudi(STDOUT_FILENO);
     } else if (!collegamenti.fileUscita.empty()) {
         azioni.apri(STDOUT_FILENO, collegamenti.fileUscita, O_WRONLY | O_CREAT | O_TRUNC);
+    } else if (collegamenti.uscitaEpoll) {
+        azioni.collega(epoll.fd, STDOUT_FILENO);
     } else {
         azioni.collega(uscita.scrittura, STDOUT_FILENO);
     }
@@ -172,6 +193,9 @@ Processo::Processo(const std::vector<std::string>& comando, const Collegamenti& 
     errori_ = errori.lettura;
     if (collegamenti.ingressoChiuso || !collegamenti.fileIngresso.empty()) {
         chiudi(ingresso_);
+    }
+    if (collegamenti.uscitaSenzaLettore) {
+        chiudi(uscita_);
     }
     if (risultato != 0) {
         pid_ = -1;

@@ -14,11 +14,32 @@ struct Collegamenti {
     std::string fileIngresso; // read standard input from this file
     bool uscitaChiusa = false;
     std::string fileUscita; // write standard output to this file
+    // Standard output is a pipe whose reading end the harness closes as the
+    // child starts: a write gets EPIPE, since the child inherits the
+    // harness's SIGPIPE ignored.
+    bool uscitaSenzaLettore = false;
+    // Standard input, or output, is an epoll descriptor, which takes no read
+    // and no write: either fails with EINVAL.
+    bool ingressoEpoll = false;
+    bool uscitaEpoll = false;
     // Standard input is a terminal of its own (a pseudo-terminal that the
     // child controls, in a session of its own, with SIGHUP ignored as under
     // nohup); closing the input hangs the terminal up.
     bool terminale = false;
 };
+
+// The default wiring with one flag set, or one file named, as the tables of
+// cases write it: con(&Collegamenti::ingressoChiuso).
+inline Collegamenti con(bool Collegamenti::*flag) {
+    Collegamenti c;
+    c.*flag = true;
+    return c;
+}
+inline Collegamenti con(std::string Collegamenti::*file, const std::string& percorso) {
+    Collegamenti c;
+    c.*file = percorso;
+    return c;
+}
 
 struct Esito {
     std::string uscita;

@@ -1,7 +1,9 @@
 #include "casi.h"
 #include "programma.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -150,10 +152,16 @@ TEST(Interazione, LaFineDellIngressoChiudeLElenco) {
     EXPECT_TRUE(riuscita(esito, 3, {"Rossi", "Bianchi"}, prima, dopo));
 }
 
+// The two seed tests below settle only when the clock lets them; on a busy
+// machine they try again, and a test that never settles fails rather than
+// pass having checked nothing.
+constexpr int TENTATIVI = 20;
+
 TEST(StessoSecondo, StesseEstrazioni) {
     const std::string dieci = "A B C D E F G H I L\n";
-    for (int tentativo = 0; tentativo < 5; ++tentativo) {
-        // Start both runs just after a second begins, so that both fit in it.
+    for (int tentativo = 0; tentativo < TENTATIVI; ++tentativo) {
+        // Start both runs just after a second begins, so that both seeds can
+        // fall in it.
         const std::time_t inizio = std::time(nullptr);
         while (std::time(nullptr) == inizio) {
             std::this_thread::sleep_for(2ms);
@@ -161,23 +169,27 @@ TEST(StessoSecondo, StesseEstrazioni) {
         const std::time_t prima = std::time(nullptr);
         Processo primo(comandoCon());
         Processo secondo(comandoCon());
+        // Each seed is taken before the run's first prompt.
+        primo.attendiUscita(PROMPT.size(), PAZIENZA);
+        secondo.attendiUscita(PROMPT.size(), PAZIENZA);
+        const bool stessoSecondo = std::time(nullptr) == prima;
         primo.scrivi(dieci);
         secondo.scrivi(dieci);
         const Esito esitoPrimo = primo.termina(PAZIENZA);
         const Esito esitoSecondo = secondo.termina(PAZIENZA);
-        if (std::time(nullptr) == prima) {
+        if (stessoSecondo) {
             EXPECT_EQ(esitoPrimo.uscita, esitoSecondo.uscita);
             return;
         }
     }
-    GTEST_SKIP() << "no two runs fell within the same second";
+    FAIL() << "in " << TENTATIVI << " tries, no two runs started within the same second";
 }
 
 // The seed is the second in which the run starts, not the one in which the
 // list ends: how long the teacher takes to type must not matter.
 TEST(Seme, EIlSecondoDellAvvio) {
     const int tolleranza = programma().tolleranzaOrologio;
-    for (int tentativo = 0; tentativo < 5; ++tentativo) {
+    for (int tentativo = 0; tentativo < TENTATIVI; ++tentativo) {
         const std::time_t prima = std::time(nullptr);
         Processo processo(comandoCon());
         ASSERT_EQ(processo.attendiUscita(PROMPT.size(), PAZIENZA), PROMPT);
@@ -197,44 +209,56 @@ TEST(Seme, EIlSecondoDellAvvio) {
             return;
         }
     }
-    GTEST_SKIP() << "early and late seeds drew alike every time";
+    FAIL() << "in " << TENTATIVI << " tries, early and late seeds drew alike every time";
 }
 
 // Standard output that cannot be written must not end as a success.
 struct UscitaGuasta {
     const char* nome;
     Collegamenti collegamenti;
-    const char* motivo;
+    std::string motivo;
+    // What Windows' C runtime says instead.
+    std::string motivoMsvcrt;
 };
 
 void PrintTo(const UscitaGuasta& caso, std::ostream* os) {
     *os << caso.nome;
 }
 
-const std::string ERRORE_DI_SCRITTURA = "sorteggio: impossibile scrivere sull'output standard: ";
+const std::string ERRORE_DI_SCRITTURA = "sorteggio: impossibile scrivere l'estrazione: ";
 
 class UscitaNonScrivibile : public ::testing::TestWithParam<UscitaGuasta> {};
 
 TEST_P(UscitaNonScrivibile, EsceConErroreEUnaRigaSuStandardError) {
-    const Esito esito = esegui(comandoCon(), "Rossi Bianchi STOP\n", GetParam().collegamenti);
+    const UscitaGuasta& caso = GetParam();
+    const Esito esito = esegui(comandoCon(), "Rossi Bianchi STOP\n", caso.collegamenti);
 
     ASSERT_FALSE(esito.scaduto);
     EXPECT_EQ(esito.segnale, 0);
     EXPECT_EQ(esito.stato, 1);
-    EXPECT_TRUE(laRigaDiErrore(esito.errori, ERRORE_DI_SCRITTURA + GetParam().motivo));
+    EXPECT_TRUE(laRigaDiErrore(esito.errori,
+                               ERRORE_DI_SCRITTURA +
+                                   (programma().runtimeMsvcrt ? caso.motivoMsvcrt : caso.motivo)));
 }
 
+// The reasons a teacher can meet in the program's words; the others in the C
+// library's, and a write's never in a read's.
 INSTANTIATE_TEST_SUITE_P(
     Casi, UscitaNonScrivibile,
-    ::testing::Values(UscitaGuasta{"dev_full", {false, "", false, "/dev/full"}, "disco pieno"},
-                      UscitaGuasta{
-                          "chiusa", {false, "", true, ""}, "nessun file o terminale collegato"}),
+    ::testing::Values(UscitaGuasta{"dev_full", con(&Collegamenti::fileUscita, "/dev/full"),
+                                   "disco pieno", "disco pieno"},
+                      UscitaGuasta{"chiusa", con(&Collegamenti::uscitaChiusa),
+                                   "nessun file o terminale collegato",
+                                   "nessun file o terminale collegato"},
+                      // Windows' C runtime gives EINVAL for a pipe with no reader.
+                      UscitaGuasta{"senza_lettore", con(&Collegamenti::uscitaSenzaLettore),
+                                   std::strerror(EPIPE), "Invalid argument"},
+                      UscitaGuasta{"epoll", con(&Collegamenti::uscitaEpoll), std::strerror(EINVAL),
+                                   "Invalid argument"}),
     NomeDelCaso());
 
 TEST(UscitaPiena, LaLetturaProsegueFinoAStop) {
-    Collegamenti piena;
-    piena.fileUscita = "/dev/full";
-    Processo processo(comandoCon(), piena);
+    Processo processo(comandoCon(), con(&Collegamenti::fileUscita, "/dev/full"));
 
     processo.scrivi("Rossi\n");
     // Failed writes do not end the reading: the program waits for "STOP".

@@ -37,11 +37,23 @@ std::vector<std::string> parole(const std::string& testo) {
     }
 }
 
-// The input as the reading sees it: a UTF-8 byte order mark that begins it
-// is no part of a word.
-std::string senzaMarca(const std::string& testo) {
+bool iniziaCon(const std::string& testo, const std::string& marca) {
+    return testo.compare(0, marca.size(), marca) == 0;
+}
+
+bool utf16(const std::string& testo) {
+    return iniziaCon(testo, "\xFF\xFE") || iniziaCon(testo, "\xFE\xFF");
+}
+
+// The words as the reading sees them: a UTF-8 byte order mark that begins
+// the input is no part of a word, and input that begins with a UTF-16 mark
+// has none.
+std::vector<std::string> paroleDaLeggere(const std::string& testo) {
+    if (utf16(testo)) {
+        return {};
+    }
     const std::string marca = "\xEF\xBB\xBF";
-    return testo.compare(0, marca.size(), marca) == 0 ? testo.substr(marca.size()) : testo;
+    return parole(iniziaCon(testo, marca) ? testo.substr(marca.size()) : testo);
 }
 
 // Reference reading: the surnames accepted, and how many reads it takes.
@@ -80,6 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
 
     tipo_alunno registro[CAPACITA];
     const std::int32_t caricati = leggiElencoAlunni(registro, CAPACITA);
+    // Only a UTF-16 mark leaves the input failed before its end.
+    verifica((std::cin.fail() && !std::cin.eof()) == utf16(testo));
     std::cout.rdbuf(estratto.rdbuf());
     std::srand(static_cast<unsigned>(n));
     sorteggio(registro, caricati, 2);
@@ -87,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     std::cin.rdbuf(vecchioIngresso);
     std::cout.rdbuf(vecchiaUscita);
 
-    const Atteso atteso = leggiAtteso(parole(senzaMarca(testo)));
+    const Atteso atteso = leggiAtteso(paroleDaLeggere(testo));
     verifica(caricati == static_cast<std::int32_t>(atteso.accettati.size()));
     verifica(caricati >= 0 && caricati <= CAPACITA);
     for (std::int32_t k = 0; k < caricati; ++k) {
