@@ -6,18 +6,16 @@
 #include <string>
 #include <vector>
 
-// The class list files among the names of the files in the folder Classi,
-// in the order the menu shows them: the names that end in .txt or .csv, in
-// any case, sorted as Explorer sorts them (letters whatever their case, runs
-// of digits by their value, so that "2B" comes before "10A").
+// The class list files among the names of a folder's files: those that end
+// in .txt or .csv, in any case, in the order given.
 std::vector<std::wstring> fileDiClasse(std::vector<std::wstring> nomi);
 
-// True when the name `a` comes before `b` in that order.
-bool primaNelMenu(const std::wstring& a, const std::wstring& b);
+// True for a name that ends in .csv, in any case: a spreadsheet's columns.
+bool fileCsv(const std::wstring& nome);
 
-// What the menu shows: the class files numbered from 1, then 0 for typing
-// the list by hand, then the question.
-std::wstring menu(const std::vector<std::wstring>& classi);
+// What the menu shows: the folder, its class files numbered from 1, then 0
+// for typing the list by hand, then the question.
+std::wstring menu(const std::vector<std::wstring>& classi, const std::wstring& cartella);
 
 // The number typed at the menu, from 0 to `quante`; nothing when the line
 // holds anything else.

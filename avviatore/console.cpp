@@ -12,7 +12,7 @@ bool console(HANDLE h) {
     return GetConsoleMode(h, &modo) != 0;
 }
 
-std::wstring decodifica(const std::string& byte, UINT codifica, DWORD controllo) {
+std::wstring decodifica(std::string_view byte, UINT codifica, DWORD controllo) {
     if (byte.empty()) {
         return {};
     }
@@ -58,46 +58,54 @@ void scrivi(const std::wstring& testo) {
 
 std::optional<std::wstring> leggiRiga() {
     const HANDLE ingresso = GetStdHandle(STD_INPUT_HANDLE);
+    std::wstring riga;
     if (console(ingresso)) {
+        // A line longer than the block comes in several reads.
         std::vector<wchar_t> blocco(512);
+        while (riga.find(L'\n') == std::wstring::npos) {
+            DWORD letti = 0;
+            if (ReadConsoleW(ingresso, blocco.data(), static_cast<DWORD>(blocco.size()), &letti,
+                             nullptr) == 0 ||
+                letti == 0) {
+                break;
+            }
+            riga.append(blocco.data(), letti);
+        }
+    } else {
+        std::string byte;
+        char c = 0;
         DWORD letti = 0;
-        if (ReadConsoleW(ingresso, blocco.data(), static_cast<DWORD>(blocco.size()), &letti,
-                         nullptr) == 0 ||
-            letti == 0) {
-            return std::nullopt;
+        while (byte.find('\n') == std::string::npos &&
+               ReadFile(ingresso, &c, 1, &letti, nullptr) != 0 && letti == 1) {
+            byte += c;
         }
-        return std::wstring(blocco.data(), letti);
+        riga = decodifica(byte, CP_UTF8, 0);
     }
-    std::string riga;
-    char c = 0;
-    DWORD letti = 0;
-    while (ReadFile(ingresso, &c, 1, &letti, nullptr) != 0 && letti == 1) {
-        riga += c;
-        if (c == '\n') {
-            return testoDi(riga);
-        }
+    // Ctrl+Z at the start of a line is the console's end of input.
+    if (riga.empty() || riga.front() == 0x1A) {
+        return std::nullopt;
     }
-    return riga.empty() ? std::nullopt : std::optional<std::wstring>(testoDi(riga));
+    return riga.substr(0, riga.find_first_of(L"\r\n"));
 }
 
-void attendiTasto() {
+std::optional<wchar_t> attendiTasto(const std::wstring& domanda) {
     const HANDLE ingresso = GetStdHandle(STD_INPUT_HANDLE);
     if (!console(ingresso)) {
-        return;
+        return std::nullopt;
     }
-    scrivi(L"\nPremete un tasto per chiudere la finestra.");
-    // Keys pressed before the question do not close the window unread.
+    scrivi(domanda);
+    // Keys pressed before the question do not answer it unread.
     FlushConsoleInputBuffer(ingresso);
     // cppcheck's windows library takes FlushConsoleInputBuffer for a
     // function that never returns.
     // cppcheck-suppress unreachableCode
-    _getwch();
+    const wint_t tasto = _getwch();
     scrivi(L"\n");
+    return static_cast<wchar_t>(tasto);
 }
 
-std::wstring testoDi(const std::string& byte) {
-    const std::wstring utf8 = decodifica(byte, CP_UTF8, MB_ERR_INVALID_CHARS);
-    return utf8.empty() ? decodifica(byte, CP_ACP, 0) : utf8;
+std::wstring daAnsi(std::string_view byte) {
+    return decodifica(byte, CP_ACP, 0);
 }
 
 std::wstring motivo(DWORD errore) {

@@ -1,13 +1,29 @@
 #ifndef AVVIATORE_ESTRAZIONE_H
 #define AVVIATORE_ESTRAZIONE_H
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The drawn surnames in what sorteggio.exe writes for a list read from a
-// file: the prompts, which nobody answers there, come first, one after the
-// other, and then each drawn surname on a line of its own.
-std::vector<std::string> estratti(std::string_view uscita);
+// sorteggio.exe makes the draw, by its own rules, but reads one word per
+// pupil: it is given the pupils' register numbers, which its reading can
+// neither split nor take for STOP, and what it prints is mapped back to the
+// pupils as the list holds them.
+
+// What sorteggio.exe reads for a list of `alunni` pupils: 1 to `alunni`, a
+// word a line, then STOP.
+std::string ingressoDelProgramma(std::size_t alunni);
+
+// The register numbers drawn, from what sorteggio.exe wrote: its prompts,
+// which nobody answers here, then a number a line. Nothing when it wrote no
+// draw, or anything but the numbers it was given.
+std::optional<std::vector<std::size_t>> estratti(std::string_view uscita, std::size_t alunni);
+
+// The drawn pupils as the screen shows them, a line each: the register
+// number, right-aligned to the widest of the list, then the pupil.
+std::wstring righeDegliEstratti(const std::vector<std::wstring>& alunni,
+                                const std::vector<std::size_t>& numeri);
 
 #endif

@@ -1,34 +1,48 @@
 // Avvia sorteggio: the teacher's front end to sorteggio.exe, in its console
 // window. Double-clicked, it offers the class files of the folder Classi, or
 // lets the list be typed; with a file dropped on it, it draws from that
-// file. The file reaches sorteggio.exe as its standard input, opened here
-// from the path as Windows gives it: no shell reads the name on the way.
+// file. A class list here is what a teacher means by one, a pupil a line;
+// sorteggio.exe makes the draw among their register numbers.
 #include "classi.h"
+#include "codifica.h"
 #include "console.h"
-#include "contenuto.h"
+#include "elenco.h"
 #include "estrazione.h"
 #include "maniglia.h"
 #include "percorsi.h"
 #include "processo.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <optional>
+#include <shlobj.h>
+#include <shlwapi.h>
 #include <string>
-#include <string_view>
+#include <thread>
 #include <vector>
 #include <windows.h>
 
 namespace {
 
-// The launcher's own failures end with this status; the program's, with
+// The launcher's own failures end with this status; the program's own, with
 // the program's.
 constexpr int ERRORE_DELL_AVVIATORE = 2;
-// The most surnames sorteggio.exe reads.
+// The most pupils sorteggio.exe reads: the launcher says so, and stops
+// asking for more, but gives the program the whole list.
 constexpr std::size_t MASSIMO = 10;
+// No class list comes near this; a larger file is something else.
+constexpr LONGLONG DIMENSIONE_MASSIMA = LONGLONG{8} << 20;
+
+const std::wstring CHIUDI = L"\nPremete un tasto per chiudere la finestra.";
+const std::wstring COME_SALVARE =
+    L"Un elenco si salva da Excel così: \"File\", \"Salva con nome\", e come tipo "
+    L"\"CSV UTF-8 (delimitato da virgole)\".\nTrascinate poi sopra Avvia sorteggio il file .csv.";
 
 int fallisci(const std::wstring& messaggio) {
     scrivi(messaggio + L"\n");
-    attendiTasto();
+    attendiTasto(CHIUDI);
     return ERRORE_DELL_AVVIATORE;
 }
 
@@ -50,6 +64,8 @@ std::wstring percorsoDiQuestoProgramma() {
     }
 }
 
+// A path as Windows gives it, made whole and put in the form that every
+// Win32 file call takes at any length.
 std::wstring percorsoCompleto(const std::wstring& percorso) {
     const DWORD n = GetFullPathNameW(percorso.c_str(), 0, nullptr, nullptr);
     if (n == 0) {
@@ -63,7 +79,6 @@ std::wstring percorsoCompleto(const std::wstring& percorso) {
 
 enum class Voce { assente, file, cartella };
 
-// What a path names.
 Voce voce(const std::wstring& percorso) {
     const DWORD attributi = GetFileAttributesW(percorso.c_str());
     if (attributi == INVALID_FILE_ATTRIBUTES) {
@@ -72,6 +87,10 @@ Voce voce(const std::wstring& percorso) {
     return (attributi & FILE_ATTRIBUTE_DIRECTORY) != 0 ? Voce::cartella : Voce::file;
 }
 
+// The files of a folder that Explorer shows, in Explorer's order: digits by
+// their value, case and accents as a reader takes them. Hidden and system
+// files, such as the owner files that Office leaves beside an open
+// document, are left out.
 std::vector<std::wstring> nomiDeiFile(const std::wstring& cartella) {
     std::vector<std::wstring> nomi;
     WIN32_FIND_DATAW dati{};
@@ -79,48 +98,165 @@ std::vector<std::wstring> nomiDeiFile(const std::wstring& cartella) {
     if (ricerca == INVALID_HANDLE_VALUE) {
         return nomi;
     }
+    constexpr DWORD ESCLUSI =
+        FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     do {
-        if ((dati.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        if ((dati.dwFileAttributes & ESCLUSI) == 0) {
             nomi.emplace_back(dati.cFileName);
         }
     } while (FindNextFileW(ricerca, &dati) != 0);
     FindClose(ricerca);
+    std::sort(nomi.begin(), nomi.end(), [](const std::wstring& a, const std::wstring& b) {
+        return StrCmpLogicalW(a.c_str(), b.c_str()) < 0;
+    });
     return nomi;
 }
 
-int allaTastiera(const std::wstring& programma) {
-    DWORD errore = 0;
-    const std::optional<DWORD> stato = eseguiAllaTastiera(programma, errore);
-    if (!stato) {
-        return fallisci(L"Non riesco ad avviare sorteggio.exe: " + motivo(errore) + L".");
+// The teacher's own Documents folder, made if it is not there.
+std::optional<std::wstring> documenti() {
+    wchar_t* percorso = nullptr;
+    std::optional<std::wstring> risultato;
+    if (SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_CREATE, nullptr, &percorso) == S_OK) {
+        risultato = percorso;
     }
-    attendiTasto();
-    return static_cast<int>(*stato);
+    CoTaskMemFree(percorso);
+    return risultato;
 }
 
-// Checks the opened list file and counts its surnames, leaving it at its
-// start for the program. Gives a message for a file that cannot be used.
-std::optional<std::wstring> esamina(HANDLE aperto, const std::wstring& nome, std::size_t& cognomi) {
-    ContaCognomi conta;
-    std::string inizio;
-    char blocco[65536];
-    DWORD letti = 0;
-    while (!conta.finito() && ReadFile(aperto, blocco, sizeof blocco, &letti, nullptr) != 0 &&
-           letti > 0) {
-        if (inizio.size() < 2) {
-            inizio.append(blocco, std::min<std::size_t>(letti, 2));
+// Where the class files are: the folder Classi beside the launcher, as the
+// zip has it; else, where the launcher is installed and nobody may write,
+// the teacher's own Documenti\Classi, made at the first start and named on
+// screen.
+std::optional<std::wstring> cartellaDelleClassi(const std::wstring& qui) {
+    const std::wstring accanto = qui + L"\\Classi";
+    if (voce(percorsoEsteso(accanto)) == Voce::cartella) {
+        return accanto;
+    }
+    const std::optional<std::wstring> personale = documenti();
+    if (!personale) {
+        return std::nullopt;
+    }
+    const std::wstring classi = *personale + L"\\Classi";
+    if (CreateDirectoryW(percorsoEsteso(classi).c_str(), nullptr) != 0) {
+        scrivi(L"Per i file delle classi ho creato la cartella " + classi + L".\n\n");
+    }
+    return classi;
+}
+
+std::wstring esadecimale(DWORD codice) {
+    wchar_t testo[16];
+    std::swprintf(testo, sizeof testo / sizeof testo[0], L"0x%08lX", codice);
+    return testo;
+}
+
+// Waits until the clock has passed the second `secondo`: sorteggio.exe
+// seeds its draw with the second it starts in, so only a later start can
+// draw again.
+void attendiDopo(std::time_t secondo) {
+    while (std::time(nullptr) <= secondo) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+// Has sorteggio.exe draw among the pupils and shows them; after each draw,
+// N draws again from the same list.
+int estrai(const std::wstring& programma, const std::vector<std::wstring>& alunni) {
+    if (alunni.empty()) {
+        scrivi(L"\nNell'elenco non c'è nessun alunno: nessuno da estrarre.\n");
+        attendiTasto(CHIUDI);
+        return 0;
+    }
+    const std::string ingresso = ingressoDelProgramma(alunni.size());
+    std::optional<std::time_t> ultimaFine;
+    for (;;) {
+        if (ultimaFine) {
+            attendiDopo(*ultimaFine);
         }
-        conta.aggiungi(std::string_view(blocco, letti));
+        DWORD errore = 0;
+        const std::optional<Esecuzione> esecuzione = esegui(programma, ingresso, errore);
+        ultimaFine = std::time(nullptr);
+        if (!esecuzione) {
+            // Windows starts no program from a path past MAX_PATH, whatever
+            // its form.
+            if (percorsoSemplice(programma).size() >= MAX_PATH) {
+                return fallisci(
+                    L"\nWindows non riesce ad avviare sorteggio.exe da una cartella così in "
+                    L"profondità.\nSpostate la cartella di Avvia sorteggio più in alto, per "
+                    L"esempio sul Desktop, e riprovate.");
+            }
+            return fallisci(L"\nNon riesco ad avviare sorteggio.exe: " + motivo(errore) + L".");
+        }
+        // Its own failure it has explained on the screen already.
+        if (esecuzione->stato == 1) {
+            attendiTasto(CHIUDI);
+            return 1;
+        }
+        const std::optional<std::vector<std::size_t>> numeri =
+            esecuzione->stato == 0 ? estratti(esecuzione->uscita, alunni.size()) : std::nullopt;
+        if (!numeri) {
+            return fallisci(L"\nsorteggio.exe si è fermato in modo anomalo (codice " +
+                            esadecimale(esecuzione->stato) + L"): nessuno è stato estratto.");
+        }
+        scrivi(L"\nEstratti:\n" + righeDegliEstratti(alunni, *numeri));
+        const std::optional<wchar_t> tasto =
+            attendiTasto(L"\nPremete N per estrarre di nuovo, un altro tasto per chiudere la "
+                         L"finestra.");
+        if (tasto != L'n' && tasto != L'N') {
+            return 0;
+        }
     }
-    if (marcaUtf16(inizio)) {
-        return L"Il file " + tra(nome) +
-               L" è salvato come \"Unicode\" (UTF-16): i cognomi uscirebbero illeggibili.\n"
-               L"Apritelo con il Blocco note e salvatelo di nuovo: \"File\", \"Salva con nome\", "
-               L"e come \"Codifica\" scegliete \"UTF-8\".";
+}
+
+// What a file holds, or why it is no class list.
+struct Lettura {
+    Elenco elenco;
+    std::optional<std::wstring> problema;
+};
+
+Lettura leggi(HANDLE file, const std::wstring& nome) {
+    Lettura lettura;
+    const std::wstring ilFile = L"Il file " + tra(nome);
+    LARGE_INTEGER dimensione{};
+    if (GetFileSizeEx(file, &dimensione) == 0 || dimensione.QuadPart > DIMENSIONE_MASSIMA) {
+        lettura.problema = ilFile + L" è troppo grande per essere l'elenco di una classe.";
+        return lettura;
     }
-    cognomi = conta.totale();
-    SetFilePointer(aperto, 0, nullptr, FILE_BEGIN);
-    return std::nullopt;
+    std::string byte(static_cast<std::size_t>(dimensione.QuadPart), '\0');
+    DWORD letti = 0;
+    if (!byte.empty() &&
+        (ReadFile(file, byte.data(), static_cast<DWORD>(byte.size()), &letti, nullptr) == 0 ||
+         letti != byte.size())) {
+        lettura.problema = ilFile + L" non si può leggere: " + motivo(GetLastError()) + L".";
+        return lettura;
+    }
+    const std::optional<std::wstring> unicode = testoUnicode(byte);
+    const std::wstring testo = unicode ? *unicode : daAnsi(byte);
+    Formato formato = formatoDi(byte);
+    // A UTF-16 file may hold NUL too, where no text does.
+    if (formato == Formato::testo && testo.find(L'\0') != std::wstring::npos) {
+        formato = Formato::binario;
+    }
+    switch (formato) {
+    case Formato::testo:
+        lettura.elenco = elencoDi(testo, fileCsv(nome));
+        return lettura;
+    case Formato::zip:
+        lettura.problema = ilFile + L" non è un elenco ma un documento di Excel, di Word o di "
+                                    L"LibreOffice (.xlsx, .docx, .ods).";
+        break;
+    case Formato::ole:
+        lettura.problema =
+            ilFile + L" non è un elenco ma un documento di Excel o di Word (.xls, .doc).";
+        break;
+    case Formato::pdf:
+        lettura.problema = ilFile + L" non è un elenco ma un PDF.";
+        break;
+    case Formato::binario:
+        lettura.problema = ilFile + L" non è un elenco: non contiene testo.";
+        break;
+    }
+    *lettura.problema += L"\n" + COME_SALVARE;
+    return lettura;
 }
 
 int daFile(const std::wstring& programma, const std::wstring& percorso) {
@@ -139,45 +275,65 @@ int daFile(const std::wstring& programma, const std::wstring& percorso) {
         return fallisci(L"Il file " + tra(nome) + L" non si può aprire: " + motivo(GetLastError()) +
                         L".");
     }
-    std::size_t cognomi = 0;
-    if (const std::optional<std::wstring> problema = esamina(aperto.get(), nome, cognomi)) {
-        return fallisci(*problema);
+    const Lettura lettura = leggi(aperto.get(), nome);
+    if (lettura.problema) {
+        return fallisci(*lettura.problema);
     }
+    const std::vector<std::wstring>& alunni = lettura.elenco.alunni;
     scrivi(L"Elenco: " + nome + L"\n");
-    if (cognomi > MASSIMO) {
-        scrivi(L"\nAttenzione: il file ha " + std::to_wstring(cognomi) +
-               L" cognomi, ma il programma ne legge al massimo dieci: l'estrazione è tra i primi "
+    if (!lettura.elenco.intestazione.empty()) {
+        scrivi(L"La prima riga, " + tra(lettura.elenco.intestazione) +
+               L", è l'intestazione delle colonne: non è un alunno.\n");
+    }
+    if (alunni.size() > MASSIMO) {
+        scrivi(L"Attenzione: l'elenco ha " + std::to_wstring(alunni.size()) +
+               L" alunni, ma il programma ne legge al massimo dieci: l'estrazione è tra i primi "
                L"dieci.\n");
+    } else if (alunni.size() == 1) {
+        scrivi(L"Nell'elenco c'è un alunno.\n");
+    } else if (!alunni.empty()) {
+        scrivi(L"Nell'elenco ci sono " + std::to_wstring(alunni.size()) + L" alunni.\n");
     }
-    DWORD errore = 0;
-    const std::optional<Esecuzione> esecuzione = eseguiConFile(programma, aperto.get(), errore);
-    if (!esecuzione) {
-        return fallisci(L"\nNon riesco ad avviare sorteggio.exe: " + motivo(errore) + L".");
-    }
-    // A failed run has said why on standard error, already on the screen.
-    if (esecuzione->stato == 0) {
-        const std::vector<std::string> righe = estratti(esecuzione->uscita);
-        if (righe.empty()) {
-            scrivi(L"\nNel file non c'è nessun cognome: nessuno da estrarre.\n");
-        } else {
-            scrivi(L"\nEstratti:\n");
-            for (const std::string& riga : righe) {
-                scrivi(L"  " + testoDi(riga) + L"\n");
-            }
+    return estrai(programma, alunni);
+}
+
+int aMano(const std::wstring& programma) {
+    scrivi(L"Scrivete gli alunni uno per riga, come volete vederli estratti (per esempio De Luca "
+           L"Giulia), e Invio dopo ciascuno.\nSTOP finisce l'elenco, che tiene al massimo dieci "
+           L"alunni.\n");
+    std::vector<std::wstring> alunni;
+    while (alunni.size() < MASSIMO) {
+        scrivi(L"  " + std::to_wstring(alunni.size() + 1) + L"  ");
+        const std::optional<std::wstring> riga = leggiRiga();
+        if (!riga) {
+            scrivi(L"\n");
+            break;
+        }
+        const std::wstring alunno = alunnoDellaRiga(*riga);
+        if (alunno == L"STOP") {
+            break;
+        }
+        if (!alunno.empty()) {
+            alunni.push_back(alunno);
         }
     }
-    attendiTasto();
-    return static_cast<int>(esecuzione->stato);
+    if (alunni.size() == MASSIMO) {
+        scrivi(L"L'elenco è pieno: dieci alunni, quanti il programma ne legge.\n");
+    }
+    return estrai(programma, alunni);
 }
 
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
     const std::wstring qui = cartellaDi(percorsoDiQuestoProgramma());
-    const std::wstring programma = qui + L"\\sorteggio.exe";
-    if (voce(percorsoEsteso(programma)) != Voce::file) {
+    // In a folder of its own, where nobody double-clicks it by mistake: on
+    // its own it draws, and its window closes before it can be read.
+    const std::wstring programma = percorsoEsteso(qui + L"\\programma\\sorteggio.exe");
+    if (voce(programma) != Voce::file) {
         return fallisci(
-            L"Accanto ad Avvia sorteggio manca sorteggio.exe, che fa l'estrazione.\n"
+            L"Manca sorteggio.exe, che fa l'estrazione, nella cartella «programma» accanto ad "
+            L"Avvia sorteggio.\n"
             L"Se avete aperto lo zip con un doppio clic, estraetelo prima: clic destro sul file "
             L"zip, \"Estrai tutto...\", \"Estrai\"; poi, nella cartella estratta, aprite di nuovo "
             L"Avvia sorteggio.");
@@ -191,12 +347,18 @@ int wmain(int argc, wchar_t** argv) {
         return daFile(programma, argv[1]);
     }
 
-    const std::wstring classi = qui + L"\\Classi";
-    const std::vector<std::wstring> elenchi = fileDiClasse(nomiDeiFile(percorsoEsteso(classi)));
+    const std::optional<std::wstring> classi = cartellaDelleClassi(qui);
+    const std::vector<std::wstring> elenchi =
+        classi ? fileDiClasse(nomiDeiFile(percorsoEsteso(*classi))) : std::vector<std::wstring>();
     if (elenchi.empty()) {
-        return allaTastiera(programma);
+        if (classi) {
+            scrivi(L"Per scegliere una classe da un menu, mettete i file delle classi (.txt o "
+                   L".csv) nella cartella " +
+                   *classi + L".\n\n");
+        }
+        return aMano(programma);
     }
-    scrivi(menu(elenchi));
+    scrivi(menu(elenchi, *classi));
     for (;;) {
         const std::optional<std::wstring> riga = leggiRiga();
         if (!riga) {
@@ -204,8 +366,8 @@ int wmain(int argc, wchar_t** argv) {
         }
         if (const std::optional<std::size_t> numero = scelta(*riga, elenchi.size())) {
             scrivi(L"\n");
-            return *numero == 0 ? allaTastiera(programma)
-                                : daFile(programma, classi + L"\\" + elenchi[*numero - 1]);
+            return *numero == 0 ? aMano(programma)
+                                : daFile(programma, *classi + L"\\" + elenchi[*numero - 1]);
         }
         scrivi(L"Scrivete un numero da 0 a " + std::to_wstring(elenchi.size()) +
                L" e premete Invio: ");

@@ -26,6 +26,16 @@ std::wstring percorsoEsteso(std::wstring completo) {
     return completo;
 }
 
+std::wstring percorsoSemplice(const std::wstring& esteso) {
+    if (esteso.rfind(L"\\\\?\\UNC\\", 0) == 0) {
+        return L"\\\\" + esteso.substr(8);
+    }
+    if (esteso.rfind(L"\\\\?\\", 0) == 0) {
+        return esteso.substr(4);
+    }
+    return esteso;
+}
+
 std::wstring nomeDelFile(const std::wstring& percorso) {
     const std::size_t fine = percorso.find_last_of(L"\\/");
     return fine == std::wstring::npos ? percorso : percorso.substr(fine + 1);

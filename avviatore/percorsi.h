@@ -8,6 +8,10 @@
 // A path already in that form, or one that is not full, stays as it is.
 std::wstring percorsoEsteso(std::wstring completo);
 
+// The same path in the plain form, as long as Windows counts it against
+// MAX_PATH where a call takes no other: C:\... or \\server\....
+std::wstring percorsoSemplice(const std::wstring& esteso);
+
 // The last part of a path: the file's own name.
 std::wstring nomeDelFile(const std::wstring& percorso);
 

@@ -2,32 +2,9 @@
 
 #include "maniglia.h"
 
-namespace {
+#include <thread>
 
-// Starts the program and waits for it, after `mentre` has run with the new
-// process going. Ctrl+C in the window then ends the program and not the
-// launcher, which is left to show what happened; the program, started
-// before, keeps the usual Ctrl+C.
-template <class Mentre>
-std::optional<DWORD> avvia(const std::wstring& programma, STARTUPINFOW& avvio, bool eredita,
-                           DWORD& errore, Mentre mentre) {
-    // No argument changes what the program does; its own name is all it gets.
-    std::wstring riga = L"\"" + programma + L"\"";
-    PROCESS_INFORMATION processo{};
-    if (CreateProcessW(programma.c_str(), riga.data(), nullptr, nullptr, eredita ? TRUE : FALSE, 0,
-                       nullptr, nullptr, &avvio, &processo) == 0) {
-        errore = GetLastError();
-        return std::nullopt;
-    }
-    const Maniglia figlio(processo.hProcess);
-    const Maniglia filo(processo.hThread);
-    SetConsoleCtrlHandler(nullptr, TRUE);
-    mentre();
-    WaitForSingleObject(figlio.get(), INFINITE);
-    DWORD stato = 0;
-    GetExitCodeProcess(figlio.get(), &stato);
-    return stato;
-}
+namespace {
 
 // A copy of `h` that a child process inherits.
 Maniglia ereditabile(HANDLE h) {
@@ -40,49 +17,89 @@ Maniglia ereditabile(HANDLE h) {
     return Maniglia(copia);
 }
 
+// An anonymous pipe, both ends owned.
+class Tubo {
+  public:
+    Tubo() : Tubo(crea()) {}
+
+    Maniglia lettura;
+    Maniglia scrittura;
+    bool creato;
+
+  private:
+    struct Estremi {
+        HANDLE lettura = nullptr;
+        HANDLE scrittura = nullptr;
+        bool creato = false;
+    };
+    static Estremi crea() {
+        Estremi e;
+        e.creato = CreatePipe(&e.lettura, &e.scrittura, nullptr, 0) != 0;
+        return e;
+    }
+    explicit Tubo(const Estremi& e)
+        : lettura(e.lettura), scrittura(e.scrittura), creato(e.creato) {}
+};
+
 } // namespace
 
-std::optional<Esecuzione> eseguiConFile(const std::wstring& programma, HANDLE file, DWORD& errore) {
-    HANDLE lettura = nullptr;
-    HANDLE scrittura = nullptr;
-    if (CreatePipe(&lettura, &scrittura, nullptr, 0) == 0) {
+std::optional<Esecuzione> esegui(const std::wstring& programma, const std::string& ingresso,
+                                 DWORD& errore) {
+    Tubo daDare;
+    Tubo daLeggere;
+    if (!daDare.creato || !daLeggere.creato) {
         errore = GetLastError();
         return std::nullopt;
     }
-    const Maniglia daLeggere(lettura);
-    Maniglia daScrivere(scrittura);
-    const Maniglia ingresso = ereditabile(file);
-    Maniglia uscita = ereditabile(daScrivere.get());
+    // The child gets inheritable copies of its ends; this process keeps the
+    // others, and closes the copies once the child holds them, so that each
+    // pipe ends when its last holder lets go of it.
+    Maniglia suoIngresso = ereditabile(daDare.lettura.get());
+    Maniglia suaUscita = ereditabile(daLeggere.scrittura.get());
     const Maniglia errori = ereditabile(GetStdHandle(STD_ERROR_HANDLE));
-    daScrivere.chiudi();
+    daDare.lettura.chiudi();
+    daLeggere.scrittura.chiudi();
 
     STARTUPINFOW avvio{};
     avvio.cb = sizeof avvio;
     avvio.dwFlags = STARTF_USESTDHANDLES;
-    avvio.hStdInput = ingresso.get();
-    avvio.hStdOutput = uscita.get();
+    avvio.hStdInput = suoIngresso.get();
+    avvio.hStdOutput = suaUscita.get();
     avvio.hStdError = errori.get();
-    Esecuzione esecuzione;
-    const std::optional<DWORD> stato = avvia(programma, avvio, true, errore, [&] {
-        // Only the program may hold the pipe's writing end, so that reading
-        // ends when the program does.
-        uscita.chiudi();
-        char blocco[4096];
-        DWORD letti = 0;
-        while (ReadFile(daLeggere.get(), blocco, sizeof blocco, &letti, nullptr) != 0 &&
-               letti > 0) {
-            esecuzione.uscita.append(blocco, letti);
-        }
-    });
-    if (!stato) {
+    std::wstring riga = L"\"" + programma + L"\"";
+    PROCESS_INFORMATION processo{};
+    if (CreateProcessW(programma.c_str(), riga.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                       &avvio, &processo) == 0) {
+        errore = GetLastError();
         return std::nullopt;
     }
-    esecuzione.stato = *stato;
-    return esecuzione;
-}
+    const Maniglia figlio(processo.hProcess);
+    const Maniglia filo(processo.hThread);
+    suoIngresso.chiudi();
+    suaUscita.chiudi();
+    // Ctrl+C in the window now ends the program and not the launcher, which
+    // is left to say what happened.
+    SetConsoleCtrlHandler(nullptr, TRUE);
 
-std::optional<DWORD> eseguiAllaTastiera(const std::wstring& programma, DWORD& errore) {
-    STARTUPINFOW avvio{};
-    avvio.cb = sizeof avvio;
-    return avvia(programma, avvio, false, errore, [] {});
+    // The input is written while the output is read: the program stops
+    // reading at its tenth word, and a write that waited for it would never
+    // end; once it has ended, the write fails and the thread returns.
+    std::thread scrittore([&daDare, &ingresso] {
+        DWORD scritti = 0;
+        WriteFile(daDare.scrittura.get(), ingresso.data(), static_cast<DWORD>(ingresso.size()),
+                  &scritti, nullptr);
+        daDare.scrittura.chiudi();
+    });
+    Esecuzione esecuzione;
+    char blocco[4096];
+    DWORD letti = 0;
+    while (ReadFile(daLeggere.lettura.get(), blocco, sizeof blocco, &letti, nullptr) != 0 &&
+           letti > 0) {
+        esecuzione.uscita.append(blocco, letti);
+    }
+    WaitForSingleObject(figlio.get(), INFINITE);
+    scrittore.join();
+    SetConsoleCtrlHandler(nullptr, FALSE);
+    GetExitCodeProcess(figlio.get(), &esecuzione.stato);
+    return esecuzione;
 }

@@ -6,18 +6,15 @@
 #include <windows.h>
 
 struct Esecuzione {
-    DWORD stato = 0;    // the program's exit status
+    DWORD stato = 0;    // the program's exit status, or the exception that ended it
     std::string uscita; // what it wrote on standard output
 };
 
-// Runs sorteggio.exe with the opened list file as its standard input and
-// its standard output read into Esecuzione::uscita; its standard error is
-// the console's, so that its own messages reach the screen unchanged. On
-// failure, sets `errore` and gives nothing.
-std::optional<Esecuzione> eseguiConFile(const std::wstring& programma, HANDLE file, DWORD& errore);
-
-// Runs sorteggio.exe in this console, for a list typed at the keyboard, and
-// gives its exit status.
-std::optional<DWORD> eseguiAllaTastiera(const std::wstring& programma, DWORD& errore);
+// Runs sorteggio.exe with `ingresso` as its standard input and its standard
+// output read into Esecuzione::uscita; its standard error is the console's,
+// so that its own messages reach the screen unchanged. No argument is given:
+// none changes what it does. On failure, sets `errore` and gives nothing.
+std::optional<Esecuzione> esegui(const std::wstring& programma, const std::string& ingresso,
+                                 DWORD& errore);
 
 #endif

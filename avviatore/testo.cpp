@@ -18,9 +18,15 @@ std::wstring aCapo(const std::wstring& testo, std::size_t colonne) {
         const std::size_t fine = parola == std::wstring::npos
                                      ? testo.size()
                                      : std::min(testo.find_first_of(L" \n", parola), testo.size());
-        const std::size_t riga = risultato.size() - inizioRiga;
-        if (parola != std::wstring::npos && fine > parola && riga > 0 &&
-            riga + (fine - i) > colonne) {
+        const std::wstring_view riga = std::wstring_view(risultato).substr(inizioRiga);
+        // A word goes to the next line only where it fits there, and only
+        // after more than the blanks that indent it: else the line it
+        // leaves would show nothing.
+        const bool nuovaRiga = parola != std::wstring::npos && fine > parola &&
+                               fine - parola <= colonne &&
+                               riga.find_first_not_of(L' ') != std::wstring_view::npos &&
+                               riga.size() + (fine - i) > colonne;
+        if (nuovaRiga) {
             risultato += L'\n';
             inizioRiga = risultato.size();
             risultato.append(testo, parola, fine - parola);

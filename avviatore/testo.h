@@ -6,8 +6,9 @@
 
 // The text with its lines broken at blanks so that none is longer than
 // `colonne` characters, as a console window would otherwise break them in
-// the middle of a word. A word longer than a line stays whole; line ends,
-// indentation and trailing blanks stay as they are.
+// the middle of a word. A word longer than a line is left where it is, for
+// the window to break; line ends, indentation and trailing blanks stay as
+// they are.
 std::wstring aCapo(const std::wstring& testo, std::size_t colonne);
 
 #endif

@@ -13,9 +13,12 @@ file(GLOB_RECURSE sorgenti CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.h)
 set(unita ${sorgenti})
 list(FILTER unita INCLUDE REGEX "[.]cpp$")
+# The launcher's Win32 layer and the stand-ins that its tests put in the
+# place of sorteggio.exe are built for Windows only.
+set(solo_windows "/avviatore/(main|console|processo)[.]cpp$|/tests/controfigura[.]cpp$")
 set(tidy_extra "")
 if(WIN32)
-    list(FILTER unita EXCLUDE REGEX "/tests/")
+    list(FILTER unita EXCLUDE REGEX "/tests/(test_|e2e/|fuzz/)")
     set(unita_cppcheck ${unita})
     # clang reads the mingw-w64 commands as a compiler for that target,
     # with GCC's C++ library, which it does not find by itself.
@@ -30,9 +33,7 @@ if(WIN32)
     endforeach()
     set(cppcheck_extra --platform=win32W --library=windows -D_WIN32 -DUNICODE -D_UNICODE)
 else()
-    # The launcher's Win32 layer is built for Windows only; the Windows
-    # build's own analysis sees it.
-    list(FILTER unita EXCLUDE REGEX "/avviatore/(main|console|processo)[.]cpp$")
+    list(FILTER unita EXCLUDE REGEX "${solo_windows}")
     set(unita_cppcheck ${unita})
     # The fuzz target has its own build and no compile commands here; cppcheck
     # needs none, and sees it with the others.

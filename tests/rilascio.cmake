@@ -3,7 +3,7 @@
 # checked, and the end-to-end suite runs against the program in each.
 find_program(SORTEGGIO_WINE wine REQUIRED)
 set(rilascio ${CMAKE_BINARY_DIR}/rilascio)
-set(cartella_windows ${rilascio}/zip/sorteggio-${PROJECT_VERSION}-windows-x86)
+set(cartella_windows ${rilascio}/zip)
 set(programma_linux ${rilascio}/tar/sorteggio-${PROJECT_VERSION}-linux-x86_64/sorteggio)
 
 add_test(NAME rilascio.costruzione
@@ -18,8 +18,9 @@ foreach(controllo contenuto lintian manuale radice-vuota)
     set_tests_properties(rilascio.${controllo} PROPERTIES FIXTURES_REQUIRED rilascio)
 endforeach()
 add_test(NAME rilascio.exe_autonomo
-         COMMAND ${PROJECT_SOURCE_DIR}/scripts/controlla-exe ${CMAKE_OBJDUMP}
-                 ${cartella_windows}/sorteggio.exe "${cartella_windows}/Avvia sorteggio.exe")
+         COMMAND ${PROJECT_SOURCE_DIR}/scripts/controlla-exe ${CMAKE_OBJDUMP} ${PROJECT_VERSION}
+                 ${cartella_windows}/programma/sorteggio.exe
+                 "${cartella_windows}/Avvia sorteggio.exe")
 set_tests_properties(rilascio.exe_autonomo PROPERTIES FIXTURES_REQUIRED rilascio)
 
 gtest_discover_tests(e2e TEST_PREFIX "e2e.deb." ${scoperta}
@@ -46,18 +47,11 @@ gtest_discover_tests(e2e TEST_PREFIX "e2e.windows." ${scoperta}
                      TEST_FILTER "-MemoriaLimitata.*:Terminale.*"
                      EXTRA_ARGS --crlf --msvcrt --orologio=1 --wine --
                                 env WINEDEBUG=-all WINEPREFIX=${wine_prefix} ${SORTEGGIO_WINE}
-                                    ${cartella_windows}/sorteggio.exe
+                                    ${cartella_windows}/programma/sorteggio.exe
                      PROPERTIES FIXTURES_REQUIRED rilascio_e_wine)
 
-# The launcher in a console window, driven through tmux.
-find_program(SORTEGGIO_TMUX tmux REQUIRED)
-foreach(caso tastiera accenti ansi nomi_strani percorso_lungo senza_programma cartella due_file
-             utf16 oltre_dieci menu menu_a_mano)
-    add_test(NAME finestra.${caso}
-             COMMAND env WINEPREFIX=${wine_prefix} ${CMAKE_CURRENT_SOURCE_DIR}/prova-avviatore
-                     ${cartella_windows} ${caso})
-    set_tests_properties(finestra.${caso} PROPERTIES FIXTURES_REQUIRED rilascio_e_wine)
-endforeach()
+# The launcher in a console window, driven through tmux, from the zip.
+prova_finestra(${cartella_windows} rilascio_e_wine)
 
 # The documents on other developers' machines: the README's first command with
 # GNU awk and a UTF-8 locale, with and without lowdown; the Debian changelog
