@@ -37,7 +37,7 @@ constexpr LONGLONG DIMENSIONE_MASSIMA = LONGLONG{8} << 20;
 
 const std::wstring CHIUDI = L"\nPremete un tasto per chiudere la finestra.";
 const std::wstring COME_SALVARE =
-    L"Un elenco si salva da Excel così: \"File\", \"Salva con nome\", e come tipo "
+    L"Da Excel, un elenco si salva così: \"File\", \"Salva con nome\", e come tipo "
     L"\"CSV UTF-8 (delimitato da virgole)\".\nTrascinate poi sopra Avvia sorteggio il file .csv.";
 
 int fallisci(const std::wstring& messaggio) {

@@ -11,12 +11,12 @@ set(leggimi ${PROJECT_BINARY_DIR}/LEGGIMI.txt)
 set(documenti ${leggimi})
 
 if(WIN32)
-    # For Notepad: Windows' line ends, and a byte order mark so that every
-    # Notepad takes the file as UTF-8.
-    set(formato_windows -DCRLF=ON -DMARCA=ON)
-    set(parti comune,windows)
+    # For Notepad: Windows' line ends, a byte order mark so that every
+    # Notepad takes the file as UTF-8, and no Markdown marks.
+    set(formato_windows -DCRLF=ON -DMARCA=ON -DSENZA_SEGNI=ON)
+    set(parti comune,windows,programma)
 else()
-    set(parti comune,linux)
+    set(parti comune,linux,programma)
 endif()
 add_custom_command(
     OUTPUT ${leggimi}

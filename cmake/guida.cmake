@@ -6,7 +6,8 @@
 # and writes it for one of the documents that ship. Run in script mode:
 #
 #   cmake -DREADME=README.md -DPARTI=comune,linux -DFORMATO=testo
-#         -DTITOLO="sorteggio 1.0.0" [-DCRLF=ON] [-DMARCA=ON] -DUSCITA=FILE -P guida.cmake
+#         -DTITOLO="sorteggio 1.0.0" [-DCRLF=ON] [-DMARCA=ON] [-DSENZA_SEGNI=ON]
+#         -DUSCITA=FILE -P guida.cmake
 #   cmake -DREADME=README.md -DPARTI=comune,linux -DFORMATO=man
 #         -DTESTA=doc/sorteggio.1.md -DUSCITA=FILE -P guida.cmake
 #   cmake -DFORMATO=pagina -DUSCITA=FILE -P guida.cmake
@@ -14,7 +15,9 @@
 # "testo" is plain text for Notepad or a terminal: still Markdown, with the
 # headings underlined and the code indented, so that it reads as plain text
 # (CRLF ends lines as Windows does; MARCA begins the file with a UTF-8 byte
-# order mark, so that every Notepad reads it as UTF-8). "man" is the Markdown
+# order mark, so that every Notepad reads it as UTF-8; SENZA_SEGNI leaves out
+# the backticks of inline code, which Notepad would show as noise). "man"
+# is the Markdown
 # source of the manual page: the guide's headings become sections, in the
 # head TESTA where it says <!-- guida -->, for lowdown to convert. "pagina"
 # finishes the page that lowdown wrote: groff knows no Italian hyphenation,
@@ -145,6 +148,10 @@ if(FORMATO STREQUAL "testo")
     # Headings and code blocks begin a line, as the text does.
     riscrivi("${guida}" "\n### " "\n" OFF sottolineato guida)
     riscrivi("${guida}" "\n```" "\n```" ON rientrato guida)
+    if(SENZA_SEGNI)
+        # The code blocks are indented by now and hold no backtick.
+        string(REPLACE "`" "" guida "${guida}")
+    endif()
     string(REGEX REPLACE "^\n+" "" guida "${guida}")
     caratteri("${TITOLO}" n)
     string(REPEAT "=" ${n} linea)

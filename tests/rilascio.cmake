@@ -53,6 +53,15 @@ gtest_discover_tests(e2e TEST_PREFIX "e2e.windows." ${scoperta}
 # The launcher in a console window, driven through tmux, from the zip.
 prova_finestra(${cartella_windows} rilascio_e_wine)
 
+# The installer under wine, each case in a new prefix of its own.
+find_program(SORTEGGIO_LNKINFO lnkinfo REQUIRED)
+foreach(caso installa cartella_scelta aggiornamento ritorno)
+    add_test(NAME msi.${caso}
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/prova-msi ${rilascio}/dist ${cartella_windows}
+                     ${PROJECT_VERSION} ${caso})
+    set_tests_properties(msi.${caso} PROPERTIES FIXTURES_REQUIRED rilascio)
+endforeach()
+
 # The documents on other developers' machines: the README's first command with
 # GNU awk and a UTF-8 locale, with and without lowdown; the Debian changelog
 # under every awk.
@@ -61,3 +70,5 @@ add_test(NAME documenti.configurazione
                  ${CMAKE_BINARY_DIR}/documenti)
 add_test(NAME documenti.changelog
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/controlla-documenti changelog ${PROJECT_VERSION})
+add_test(NAME rilascio.rifiuta
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/controlla-documenti rilascio ${PROJECT_VERSION})
