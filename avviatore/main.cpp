@@ -303,7 +303,10 @@ int aMano(const std::wstring& programma) {
            L"alunni.\n");
     std::vector<std::wstring> alunni;
     while (alunni.size() < MASSIMO) {
-        scrivi(L"  " + std::to_wstring(alunni.size() + 1) + L"  ");
+        // Numbered as the draw will show them, aligned to the last.
+        const std::wstring numero = std::to_wstring(alunni.size() + 1);
+        scrivi(std::wstring(2 + std::to_wstring(MASSIMO).size() - numero.size(), L' ') + numero +
+               L"  ");
         const std::optional<std::wstring> riga = leggiRiga();
         if (!riga) {
             scrivi(L"\n");
