@@ -216,8 +216,15 @@ struct Lettura {
 Lettura leggi(HANDLE file, const std::wstring& nome) {
     Lettura lettura;
     const std::wstring ilFile = L"Il file " + tra(nome);
+    const auto illeggibile = [&] {
+        lettura.problema = ilFile + L" non si può leggere: " + motivo(GetLastError()) + L".";
+        return lettura;
+    };
     LARGE_INTEGER dimensione{};
-    if (GetFileSizeEx(file, &dimensione) == 0 || dimensione.QuadPart > DIMENSIONE_MASSIMA) {
+    if (GetFileSizeEx(file, &dimensione) == 0) {
+        return illeggibile();
+    }
+    if (dimensione.QuadPart > DIMENSIONE_MASSIMA) {
         lettura.problema = ilFile + L" è troppo grande per essere l'elenco di una classe.";
         return lettura;
     }
@@ -226,8 +233,7 @@ Lettura leggi(HANDLE file, const std::wstring& nome) {
     if (!byte.empty() &&
         (ReadFile(file, byte.data(), static_cast<DWORD>(byte.size()), &letti, nullptr) == 0 ||
          letti != byte.size())) {
-        lettura.problema = ilFile + L" non si può leggere: " + motivo(GetLastError()) + L".";
-        return lettura;
+        return illeggibile();
     }
     const std::optional<std::wstring> unicode = testoUnicode(byte);
     const std::wstring testo = unicode ? *unicode : daAnsi(byte);
