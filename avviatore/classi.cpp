@@ -1,12 +1,10 @@
 #include "classi.h"
 
+#include "testo.h"
+
 #include <algorithm>
 
 namespace {
-
-wchar_t minuscola(wchar_t c) {
-    return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
-}
 
 bool finisceCon(const std::wstring& nome, const std::wstring& fine) {
     if (nome.size() < fine.size()) {

@@ -1,7 +1,5 @@
 #include "codifica.h"
 
-#include <cstdint>
-
 namespace {
 
 bool iniziaCon(std::string_view byte, std::string_view marca) {

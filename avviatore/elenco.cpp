@@ -1,5 +1,7 @@
 #include "elenco.h"
 
+#include "testo.h"
+
 #include <algorithm>
 #include <array>
 
@@ -43,13 +45,6 @@ bool numero(const std::wstring& campo) {
            std::all_of(campo.begin(), campo.begin() + static_cast<std::ptrdiff_t>(cifre), cifra);
 }
 
-std::wstring minuscolo(std::wstring parola) {
-    std::transform(parola.begin(), parola.end(), parola.begin(), [](wchar_t c) {
-        return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
-    });
-    return parola;
-}
-
 // A column's heading: every word of it one that heads a class list's column.
 bool intestazione(const std::wstring& campo) {
     static const std::array<std::wstring_view, 20> parole = {
@@ -57,7 +52,8 @@ bool intestazione(const std::wstring& campo) {
         L"alunne",  L"studente", L"studentessa", L"studenti", L"studentesse", L"n",      L"n.",
         L"n\u00B0", L"nr",       L"nr.",         L"num.",     L"numero",      L"e"};
     std::size_t i = 0;
-    const std::wstring testo = minuscolo(campo);
+    std::wstring testo = campo;
+    std::transform(testo.begin(), testo.end(), testo.begin(), minuscola);
     while (i < testo.size()) {
         const std::size_t fine = std::min(testo.find(L' ', i), testo.size());
         const std::wstring_view parola = std::wstring_view(testo).substr(i, fine - i);

@@ -10,7 +10,7 @@
 struct Elenco {
     std::vector<std::wstring> alunni;
     // The first line, left out because it heads the columns ("Cognome;Nome"),
-    // as it stands in the file; empty when there is none.
+    // with its blanks made one as a pupil's are; empty when there is none.
     std::wstring intestazione;
 };
 

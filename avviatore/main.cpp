@@ -235,12 +235,15 @@ Lettura leggi(HANDLE file, const std::wstring& nome) {
          letti != byte.size())) {
         return illeggibile();
     }
-    const std::optional<std::wstring> unicode = testoUnicode(byte);
-    const std::wstring testo = unicode ? *unicode : daAnsi(byte);
     Formato formato = formatoDi(byte);
-    // A UTF-16 file may hold NUL too, where no text does.
-    if (formato == Formato::testo && testo.find(L'\0') != std::wstring::npos) {
-        formato = Formato::binario;
+    std::wstring testo;
+    if (formato == Formato::testo) {
+        const std::optional<std::wstring> unicode = testoUnicode(byte);
+        testo = unicode ? *unicode : daAnsi(byte);
+        // A UTF-16 file may hold NUL too, where no text does.
+        if (testo.find(L'\0') != std::wstring::npos) {
+            formato = Formato::binario;
+        }
     }
     switch (formato) {
     case Formato::testo:

@@ -11,4 +11,10 @@
 // they are.
 std::wstring aCapo(const std::wstring& testo, std::size_t colonne);
 
+// The letter in lower case, for the ASCII letters that file endings and
+// column headings are written in; any other character as it is.
+inline wchar_t minuscola(wchar_t c) {
+    return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+}
+
 #endif

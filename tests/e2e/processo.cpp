@@ -135,7 +135,7 @@ Processo::Processo(const std::vector<std::string>& comando, const Collegamenti& 
     Tubo uscita;
     Tubo errori;
     std::optional<Terminale> terminale;
-    Epoll epoll;
+    std::optional<Epoll> epoll;
     if (collegamenti.ingressoChiuso) {
         azioni.chiudi(STDIN_FILENO);
     } else if (collegamenti.terminale) {
@@ -145,7 +145,7 @@ Processo::Processo(const std::vector<std::string>& comando, const Collegamenti& 
     } else if (!collegamenti.fileIngresso.empty()) {
         azioni.apri(STDIN_FILENO, collegamenti.fileIngresso, O_RDONLY);
     } else if (collegamenti.ingressoEpoll) {
-        azioni.collega(epoll.fd, STDIN_FILENO);
+        azioni.collega(epoll.emplace().fd, STDIN_FILENO);
     } else {
         azioni.collega(ingresso.lettura, STDIN_FILENO);
     }
@@ -154,7 +154,7 @@ Processo::Processo(const std::vector<std::string>& comando, const Collegamenti& 
     } else if (!collegamenti.fileUscita.empty()) {
         azioni.apri(STDOUT_FILENO, collegamenti.fileUscita, O_WRONLY | O_CREAT | O_TRUNC);
     } else if (collegamenti.uscitaEpoll) {
-        azioni.collega(epoll.fd, STDOUT_FILENO);
+        azioni.collega((epoll ? *epoll : epoll.emplace()).fd, STDOUT_FILENO);
     } else {
         azioni.collega(uscita.scrittura, STDOUT_FILENO);
     }
