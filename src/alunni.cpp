@@ -1,5 +1,7 @@
 #include "alunni.h"
 
+#include "regole.h"
+
 #include <cstdlib>
 #include <iostream>
 #include <locale>
@@ -7,8 +9,6 @@
 
 namespace {
 
-const char* const PROMPT = "Cognome ('STOP' PER FINIRE): ";
-const char* const FINE_ELENCO = "STOP";
 // Notepad, Excel and register exports begin a UTF-8 file with these bytes.
 const std::string MARCA_UTF8 = "\xEF\xBB\xBF";
 // Notepad's "Unicode" and PowerShell 5's ">" begin a UTF-16 file with one of
@@ -72,12 +72,12 @@ std::int32_t leggiElencoAlunni(tipo_alunno* v, std::int32_t max_ele) {
     for (; i < max_ele; ++i) {
         // The prompt has no line end; reading std::cin flushes it, since the
         // stream is tied to std::cout.
-        std::cout << PROMPT;
+        std::cout << regole::PROMPT;
         // A read that yields no word (end of input, or a broken stream) ends
         // the list: counting it would hand empty surnames to the draw.
         const bool letta = i == 0 ? leggiPrimaParola(std::cin, v[i].cognome)
                                   : static_cast<bool>(std::cin >> v[i].cognome);
-        if (!letta || v[i].cognome == FINE_ELENCO) {
+        if (!letta || v[i].cognome == regole::FINE_ELENCO) {
             return i;
         }
         v[i].num_registro = i + 1;

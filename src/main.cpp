@@ -1,4 +1,5 @@
 #include "alunni.h"
+#include "regole.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -8,7 +9,8 @@
 #include <ctime>
 #include <iostream>
 
-constexpr std::int32_t MAX = 10;
+// The size of the list, and the most surnames it is read up to.
+using regole::MAX;
 
 namespace {
 
@@ -75,9 +77,9 @@ int main() {
         tipo_alunno registro[MAX];
         const std::int32_t caricati = leggiElencoAlunni(registro, MAX);
         if (ingressoFallito()) {
-            return EXIT_FAILURE;
+            return regole::SPIEGATO;
         }
-        sorteggio(registro, caricati, 2);
+        sorteggio(registro, caricati, regole::ESTRAZIONI);
     }
     // Output that never reached its destination (a full disk, a closed
     // descriptor) must not end as a success. A stream that failed writes
@@ -86,7 +88,7 @@ int main() {
     if (!std::cout) {
         std::cerr << "sorteggio: impossibile scrivere l'estrazione: "
                   << motivo(errno, Verso::scrittura) << '\n';
-        return EXIT_FAILURE;
+        return regole::SPIEGATO;
     }
-    return 0;
+    return regole::ESTRATTI;
 }

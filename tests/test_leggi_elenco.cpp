@@ -1,6 +1,7 @@
 #include "alunni.h"
 #include "casi.h"
 #include "flussi.h"
+#include "regole.h"
 
 #include <cstdint>
 #include <ostream>
@@ -13,7 +14,7 @@ using namespace std::string_literals;
 
 namespace {
 
-const std::string PROMPT = "Cognome ('STOP' PER FINIRE): ";
+const std::string PROMPT{regole::PROMPT};
 constexpr std::int32_t SLOT = 12;
 // Marks a register number that the reading must not have set.
 constexpr std::int32_t NON_NUMERATO = -77;
@@ -303,6 +304,17 @@ TEST_F(LetturaSuFlussoRotto, FinisceAllaLetturaCheFallisceLasciandoIlFlussoGuast
     EXPECT_EQ(registro[0].cognome, "Rossi");
     EXPECT_EQ(registro[1].cognome, "Bianchi");
     std::cin.clear();
+}
+
+// The launcher and the tests take the program's words and numbers from its
+// rules: these are the ones a teacher is promised.
+TEST(Regole, QuelleCheIlProgrammaPromette) {
+    EXPECT_EQ(regole::PROMPT, "Cognome ('STOP' PER FINIRE): ");
+    EXPECT_EQ(regole::FINE_ELENCO, "STOP");
+    EXPECT_EQ(regole::MAX, 10);
+    EXPECT_EQ(regole::ESTRAZIONI, 2);
+    EXPECT_EQ(regole::ESTRATTI, 0);
+    EXPECT_EQ(regole::SPIEGATO, 1);
 }
 
 } // namespace

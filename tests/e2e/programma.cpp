@@ -1,10 +1,12 @@
 #include "programma.h"
 
+#include "regole.h"
+
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <utility>
 
-const std::string PROMPT = "Cognome ('STOP' PER FINIRE): ";
+const std::string PROMPT{regole::PROMPT};
 
 namespace {
 

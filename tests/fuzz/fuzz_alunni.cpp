@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to leggiElencoAlunni as standard input, then draws
 // twice, and checks what must hold for every input.
 #include "alunni.h"
+#include "regole.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +14,7 @@
 namespace {
 
 constexpr std::int32_t CAPACITA = 10;
-const std::string PROMPT = "Cognome ('STOP' PER FINIRE): ";
+const std::string PROMPT{regole::PROMPT};
 
 bool spazio(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
