@@ -30,15 +30,6 @@ std::vector<std::wstring> fileDiClasse(std::vector<std::wstring> nomi) {
     return nomi;
 }
 
-std::wstring menu(const std::vector<std::wstring>& classi, const std::wstring& cartella) {
-    std::wstring testo = L"Classi nella cartella " + cartella + L":\n";
-    for (std::size_t k = 0; k < classi.size(); ++k) {
-        testo += L"  " + std::to_wstring(k + 1) + L"  " + classi[k] + L"\n";
-    }
-    testo += L"  0  scrivo gli alunni a mano\n\nQuale classe? Scrivete il numero e premete Invio: ";
-    return testo;
-}
-
 std::optional<std::size_t> scelta(const std::wstring& riga, std::size_t quante) {
     const std::size_t inizio = riga.find_first_not_of(L" \t\r\n");
     if (inizio == std::wstring::npos) {

@@ -13,10 +13,6 @@ std::vector<std::wstring> fileDiClasse(std::vector<std::wstring> nomi);
 // True for a name that ends in .csv, in any case: a spreadsheet's columns.
 bool fileCsv(const std::wstring& nome);
 
-// What the menu shows: the folder, its class files numbered from 1, then 0
-// for typing the list by hand, then the question.
-std::wstring menu(const std::vector<std::wstring>& classi, const std::wstring& cartella);
-
 // The number typed at the menu, from 0 to `quante`; nothing when the line
 // holds anything else.
 std::optional<std::size_t> scelta(const std::wstring& riga, std::size_t quante);

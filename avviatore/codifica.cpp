@@ -25,10 +25,17 @@ void aggiungi(std::wstring& testo, char32_t c) {
     testo += static_cast<wchar_t>(c);
 }
 
-// Decodes UTF-8; nothing at the first sequence that is not valid UTF-8
-// (overlong, a surrogate, beyond U+10FFFF, cut short), or with `sostituisci`
-// U+FFFD in its place.
-std::optional<std::wstring> daUtf8(std::string_view byte, bool sostituisci) {
+// What becomes of a byte that begins no valid UTF-8 sequence (overlong, a
+// surrogate, beyond U+10FFFF, cut short).
+enum class Errato {
+    rifiuta,     // the text is no UTF-8
+    sostituisci, // U+FFFD in its place
+    conserva,    // U+DC80 to U+DCFF, a surrogate no text holds, for the byte
+};
+
+// Decodes UTF-8; nothing when a byte begins no valid sequence and `errato`
+// refuses it.
+std::optional<std::wstring> daUtf8(std::string_view byte, Errato errato) {
     std::wstring testo;
     std::size_t i = 0;
     while (i < byte.size()) {
@@ -60,10 +67,10 @@ std::optional<std::wstring> daUtf8(std::string_view byte, bool sostituisci) {
         }
         valida = valida && c >= minimo && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
         if (!valida) {
-            if (!sostituisci) {
+            if (errato == Errato::rifiuta) {
                 return std::nullopt;
             }
-            aggiungi(testo, SOSTITUTO);
+            aggiungi(testo, errato == Errato::sostituisci ? SOSTITUTO : 0xDC00 + primo);
             ++i;
             continue;
         }
@@ -97,7 +104,23 @@ std::wstring daUtf16(std::string_view byte, bool grandeFinale) {
     return testo;
 }
 
+// Windows-1252 from 0x80 to 0x9F, where it differs from Latin-1.
+constexpr char16_t DA_0X80[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
 } // namespace
+
+std::wstring daWindows1252(std::string_view byte) {
+    std::wstring testo;
+    testo.reserve(byte.size());
+    for (const char c : byte) {
+        const auto b = static_cast<unsigned char>(c);
+        testo += static_cast<wchar_t>(b >= 0x80 && b < 0xA0 ? DA_0X80[b - 0x80] : b);
+    }
+    return testo;
+}
 
 Formato formatoDi(std::string_view byte) {
     if (iniziaCon(byte, "PK\x03\x04") || iniziaCon(byte, "PK\x05\x06")) {
@@ -118,7 +141,7 @@ Formato formatoDi(std::string_view byte) {
 
 std::optional<std::wstring> testoUnicode(std::string_view byte) {
     if (iniziaCon(byte, MARCA_UTF8)) {
-        return daUtf8(byte.substr(MARCA_UTF8.size()), true);
+        return daUtf8(byte.substr(MARCA_UTF8.size()), Errato::sostituisci);
     }
     if (iniziaCon(byte, MARCA_UTF16LE)) {
         return daUtf16(byte.substr(MARCA_UTF16LE.size()), false);
@@ -126,5 +149,44 @@ std::optional<std::wstring> testoUnicode(std::string_view byte) {
     if (iniziaCon(byte, MARCA_UTF16BE)) {
         return daUtf16(byte.substr(MARCA_UTF16BE.size()), true);
     }
-    return daUtf8(byte, false);
+    return daUtf8(byte, Errato::rifiuta);
+}
+
+std::wstring daUtf8Esatto(std::string_view byte) {
+    return *daUtf8(byte, Errato::conserva);
+}
+
+std::string inUtf8Esatto(std::wstring_view testo) {
+    std::string byte;
+    for (std::size_t k = 0; k < testo.size(); ++k) {
+        auto c = static_cast<char32_t>(testo[k]);
+        if constexpr (sizeof(wchar_t) == 2) {
+            if (c >= 0xD800 && c <= 0xDBFF && k + 1 < testo.size() && testo[k + 1] >= 0xDC00 &&
+                testo[k + 1] <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(testo[++k]) - 0xDC00);
+            }
+        }
+        if (c >= 0xDC80 && c <= 0xDCFF) {
+            byte += static_cast<char>(c - 0xDC00);
+        } else if (c < 0x80) {
+            byte += static_cast<char>(c);
+        } else if (c < 0x800) {
+            byte += static_cast<char>(0xC0 | (c >> 6));
+            byte += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            // Any other surrogate alone is no character: U+FFFD.
+            if (c >= 0xD800 && c <= 0xDFFF) {
+                c = SOSTITUTO;
+            }
+            byte += static_cast<char>(0xE0 | (c >> 12));
+            byte += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            byte += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            byte += static_cast<char>(0xF0 | (c >> 18));
+            byte += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            byte += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            byte += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return byte;
 }

@@ -23,4 +23,16 @@ Formato formatoDi(std::string_view byte);
 // the ANSI code page is, which only Windows can decode.
 std::optional<std::wstring> testoUnicode(std::string_view byte);
 
+// Text that ought to be UTF-8 but need not be, as a name of a Linux file:
+// a byte that begins no valid sequence becomes U+DC80 to U+DCFF, which
+// inUtf8Esatto turns back into that byte, so that the name reaches the
+// system as it came.
+std::wstring daUtf8Esatto(std::string_view byte);
+std::string inUtf8Esatto(std::wstring_view testo);
+
+// Text saved in Windows-1252, as Notepad's "ANSI" and Excel's CSV are on an
+// Italian Windows. The five bytes it leaves undefined stand for the control
+// characters of the same number, as Windows decodes them.
+std::wstring daWindows1252(std::string_view byte);
+
 #endif

@@ -1,5 +1,6 @@
 #include "elenco.h"
 
+#include "regole.h"
 #include "testo.h"
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 
 namespace {
 
-const std::wstring_view FINE_ELENCO = L"STOP";
+const std::wstring FINE_ELENCO = largo(regole::FINE_ELENCO);
 constexpr wchar_t FINE_TESTO = 0x1A; // what DOS and old editors put at the end
 
 bool spazio(wchar_t c) {
@@ -39,10 +40,10 @@ std::wstring pulito(std::wstring_view campo) {
 
 // A register's number column: digits, and perhaps a period after them.
 bool numero(const std::wstring& campo) {
-    const std::size_t cifre =
+    const std::size_t quante =
         campo.size() - (!campo.empty() && campo.back() == L'.' ? std::size_t{1} : 0);
-    return cifre > 0 &&
-           std::all_of(campo.begin(), campo.begin() + static_cast<std::ptrdiff_t>(cifre), cifra);
+    return quante > 0 &&
+           std::all_of(campo.begin(), campo.begin() + static_cast<std::ptrdiff_t>(quante), cifra);
 }
 
 // A column's heading: every word of it one that heads a class list's column.

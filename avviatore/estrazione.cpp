@@ -1,22 +1,18 @@
 #include "estrazione.h"
 
-namespace {
-
-const std::string_view PROMPT = "Cognome ('STOP' PER FINIRE): ";
-
-} // namespace
+#include "regole.h"
 
 std::string ingressoDelProgramma(std::size_t alunni) {
     std::string ingresso;
     for (std::size_t k = 1; k <= alunni; ++k) {
         ingresso += std::to_string(k) + "\n";
     }
-    return ingresso + "STOP\n";
+    return ingresso + std::string(regole::FINE_ELENCO) + "\n";
 }
 
 std::optional<std::vector<std::size_t>> estratti(std::string_view uscita, std::size_t alunni) {
-    while (uscita.substr(0, PROMPT.size()) == PROMPT) {
-        uscita.remove_prefix(PROMPT.size());
+    while (uscita.substr(0, regole::PROMPT.size()) == regole::PROMPT) {
+        uscita.remove_prefix(regole::PROMPT.size());
     }
     std::vector<std::size_t> numeri;
     while (!uscita.empty()) {
@@ -43,16 +39,4 @@ std::optional<std::vector<std::size_t>> estratti(std::string_view uscita, std::s
         return std::nullopt;
     }
     return numeri;
-}
-
-std::wstring righeDegliEstratti(const std::vector<std::wstring>& alunni,
-                                const std::vector<std::size_t>& numeri) {
-    const std::size_t larghezza = std::to_wstring(alunni.size()).size();
-    std::wstring righe;
-    for (const std::size_t numero : numeri) {
-        const std::wstring cifre = std::to_wstring(numero);
-        righe += std::wstring(2 + larghezza - cifre.size(), L' ') + cifre + L"  " +
-                 alunni.at(numero - 1) + L"\n";
-    }
-    return righe;
 }

@@ -21,9 +21,4 @@ std::string ingressoDelProgramma(std::size_t alunni);
 // draw, or anything but the numbers it was given.
 std::optional<std::vector<std::size_t>> estratti(std::string_view uscita, std::size_t alunni);
 
-// The drawn pupils as the screen shows them, a line each: the register
-// number, right-aligned to the widest of the list, then the pupil.
-std::wstring righeDegliEstratti(const std::vector<std::wstring>& alunni,
-                                const std::vector<std::size_t>& numeri);
-
 #endif

@@ -8,6 +8,10 @@ bool lettera(wchar_t c) {
     return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
 }
 
+const wchar_t* separatori(Sistema sistema) {
+    return sistema == Sistema::windows ? L"\\/" : L"/";
+}
+
 } // namespace
 
 std::wstring percorsoEsteso(std::wstring completo) {
@@ -36,12 +40,24 @@ std::wstring percorsoSemplice(const std::wstring& esteso) {
     return esteso;
 }
 
-std::wstring nomeDelFile(const std::wstring& percorso) {
-    const std::size_t fine = percorso.find_last_of(L"\\/");
+std::wstring percorsoDelSistema(const std::wstring& completo, Sistema sistema) {
+    return sistema == Sistema::windows ? percorsoEsteso(completo) : completo;
+}
+
+std::wstring nomeDelFile(const std::wstring& percorso, Sistema sistema) {
+    const std::size_t fine = percorso.find_last_of(separatori(sistema));
     return fine == std::wstring::npos ? percorso : percorso.substr(fine + 1);
 }
 
-std::wstring cartellaDi(const std::wstring& percorso) {
-    const std::size_t fine = percorso.find_last_of(L"\\/");
+std::wstring cartellaDi(const std::wstring& percorso, Sistema sistema) {
+    const std::size_t fine = percorso.find_last_of(separatori(sistema));
     return fine == std::wstring::npos ? std::wstring() : percorso.substr(0, fine);
+}
+
+std::wstring unisci(const std::wstring& cartella, const std::wstring& nome, Sistema sistema) {
+    const wchar_t separatore = sistema == Sistema::windows ? L'\\' : L'/';
+    if (!cartella.empty() && cartella.back() == separatore) {
+        return cartella + nome;
+    }
+    return cartella + separatore + nome;
 }

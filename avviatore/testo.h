@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // The text with its lines broken at blanks so that none is longer than
 // `colonne` characters, as a console window would otherwise break them in
@@ -10,6 +11,23 @@
 // the window to break; line ends, indentation and trailing blanks stay as
 // they are.
 std::wstring aCapo(const std::wstring& testo, std::size_t colonne);
+
+// The number that begins a line of a numbered list (the menu, a typed list,
+// the drawn pupils): right-aligned to `cifre` digits after two blanks, and
+// two blanks after it.
+std::wstring numerato(std::size_t numero, std::size_t cifre);
+
+// How many digits `numero` has.
+std::size_t cifre(std::size_t numero);
+
+// Text of plain ASCII, such as the program's own words, as wide text.
+std::wstring largo(std::string_view ascii);
+
+// True when `a` comes before `b` in the order a file manager shows names
+// in: runs of digits by their value (2B before 10C), then letters as a
+// reader takes them, case and accents aside (éclair before Elena); only
+// names alike in that are told apart by their accents, then by their case.
+bool primaNellOrdineNaturale(std::wstring_view a, std::wstring_view b);
 
 // The letter in lower case, for the ASCII letters that file endings and
 // column headings are written in; any other character as it is.

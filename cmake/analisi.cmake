@@ -1,25 +1,31 @@
 # Static analysis as tests: each analyser must be clean on the project's code,
-# through the compile commands of the build it runs in. The native build
-# sees the program, the launcher's portable parts and the tests; the Windows
-# build sees the units that only it compiles: the launcher's Win32 layer, and
-# the program's Windows words.
+# through the compile commands of the build it runs in. clang-tidy and
+# cppcheck read the units of the targets that name themselves with
+# sorteggio_analizza(): the native build's program, launcher and tests, and
+# the Windows build's program, launcher and stand-ins, each compiled as
+# their system compiles them. clang-format reads every source.
 find_program(SORTEGGIO_CLANG_TIDY clang-tidy REQUIRED)
 find_program(SORTEGGIO_CPPCHECK cppcheck REQUIRED)
 find_program(SORTEGGIO_CLANG_FORMAT clang-format REQUIRED)
 
-file(GLOB_RECURSE sorgenti CONFIGURE_DEPENDS
-     ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
-     ${PROJECT_SOURCE_DIR}/avviatore/*.cpp ${PROJECT_SOURCE_DIR}/avviatore/*.h
-     ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.h)
-set(unita ${sorgenti})
-list(FILTER unita INCLUDE REGEX "[.]cpp$")
-# The launcher's Win32 layer and the stand-ins that its tests put in the
-# place of sorteggio.exe are built for Windows only.
-set(solo_windows "/avviatore/(main|console|processo)[.]cpp$|/tests/controfigura[.]cpp$")
-set(tidy_extra "")
+get_property(bersagli GLOBAL PROPERTY SORTEGGIO_DA_ANALIZZARE)
+set(unita "")
+foreach(bersaglio ${bersagli})
+    get_target_property(sorgenti ${bersaglio} SOURCES)
+    get_target_property(cartella ${bersaglio} SOURCE_DIR)
+    foreach(sorgente ${sorgenti})
+        if(sorgente MATCHES "[.]cpp$")
+            cmake_path(ABSOLUTE_PATH sorgente BASE_DIRECTORY ${cartella})
+            list(APPEND unita ${sorgente})
+        endif()
+    endforeach()
+endforeach()
+list(REMOVE_DUPLICATES unita)
+# The fuzz target has its own build and no compile commands here; cppcheck
+# needs none, and sees it with the others.
+file(GLOB fuzz CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/fuzz/*.cpp)
+set(unita_cppcheck ${unita})
 if(WIN32)
-    list(FILTER unita EXCLUDE REGEX "/tests/(test_|e2e/|fuzz/)")
-    set(unita_cppcheck ${unita})
     # clang reads the mingw-w64 commands as a compiler for that target,
     # with GCC's C++ library, which it does not find by itself.
     set(tidy_extra --extra-arg=--target=${CMAKE_CXX_COMPILER_TARGET})
@@ -33,12 +39,9 @@ if(WIN32)
     endforeach()
     set(cppcheck_extra --platform=win32W --library=windows -D_WIN32 -DUNICODE -D_UNICODE)
 else()
-    list(FILTER unita EXCLUDE REGEX "${solo_windows}")
-    set(unita_cppcheck ${unita})
-    # The fuzz target has its own build and no compile commands here; cppcheck
-    # needs none, and sees it with the others.
-    list(FILTER unita EXCLUDE REGEX "/fuzz/")
+    set(tidy_extra "")
     set(cppcheck_extra "")
+    list(APPEND unita_cppcheck ${fuzz})
 endif()
 
 add_test(NAME analisi.clang_tidy
@@ -54,5 +57,10 @@ add_test(NAME analisi.cppcheck
                  ${cppcheck_extra}
                  -I ${PROJECT_SOURCE_DIR}/src -I ${PROJECT_SOURCE_DIR}/avviatore
                  -I ${PROJECT_SOURCE_DIR}/tests ${unita_cppcheck})
+
+file(GLOB_RECURSE sorgenti CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
+     ${PROJECT_SOURCE_DIR}/avviatore/*.cpp ${PROJECT_SOURCE_DIR}/avviatore/*.h
+     ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.h)
 add_test(NAME analisi.clang_format
          COMMAND ${SORTEGGIO_CLANG_FORMAT} --dry-run -Werror ${sorgenti})

@@ -6,6 +6,7 @@
 #include "elenco.h"
 #include "estrazione.h"
 #include "percorsi.h"
+#include "testi.h"
 #include "testo.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ TEST(Classi, SoloTxtECsvNellOrdineDato) {
 }
 
 TEST(Classi, IlMenuNumeraDaUnoEOffreLoZero) {
-    EXPECT_EQ(menu({L"2C.txt", L"3B.txt"}, L"C:\\Scuola\\Classi"),
+    EXPECT_EQ(testi::menu({L"2C.txt", L"3B.txt"}, L"C:\\Scuola\\Classi"),
               L"Classi nella cartella C:\\Scuola\\Classi:\n"
               L"  1  2C.txt\n"
               L"  2  3B.txt\n"
@@ -323,8 +324,9 @@ TEST(Estrazione, RigheConIlNumeroAllineato) {
         dodici.push_back(L"Alunno " + std::to_wstring(k));
     }
     dodici[1] = L"De Luca Giulia";
-    EXPECT_EQ(righeDegliEstratti(dodici, {2, 12}), L"   2  De Luca Giulia\n  12  Alunno 12\n");
-    EXPECT_EQ(righeDegliEstratti({L"Rossi"}, {1, 1}), L"  1  Rossi\n  1  Rossi\n");
+    EXPECT_EQ(testi::estratti(dodici, {2, 12}),
+              L"\nEstratti:\n   2  De Luca Giulia\n  12  Alunno 12\n");
+    EXPECT_EQ(testi::estratti({L"Rossi"}, {1, 1}), L"\nEstratti:\n  1  Rossi\n  1  Rossi\n");
 }
 
 TEST(Percorsi, FormaEstesa) {
@@ -351,11 +353,16 @@ TEST(Percorsi, FormaSemplice) {
 }
 
 TEST(Percorsi, NomeECartella) {
-    EXPECT_EQ(nomeDelFile(L"C:\\Scuola\\classe 3B.txt"), L"classe 3B.txt");
-    EXPECT_EQ(cartellaDi(L"C:\\Scuola\\classe 3B.txt"), L"C:\\Scuola");
-    EXPECT_EQ(nomeDelFile(L"Z:/tmp/x&md,PWNED.txt"), L"x&md,PWNED.txt");
-    EXPECT_EQ(nomeDelFile(L"3B.txt"), L"3B.txt");
-    EXPECT_EQ(cartellaDi(L"3B.txt"), L"");
+    EXPECT_EQ(nomeDelFile(L"C:\\Scuola\\classe 3B.txt", Sistema::windows), L"classe 3B.txt");
+    EXPECT_EQ(cartellaDi(L"C:\\Scuola\\classe 3B.txt", Sistema::windows), L"C:\\Scuola");
+    EXPECT_EQ(nomeDelFile(L"Z:/tmp/x&md,PWNED.txt", Sistema::windows), L"x&md,PWNED.txt");
+    EXPECT_EQ(nomeDelFile(L"3B.txt", Sistema::windows), L"3B.txt");
+    EXPECT_EQ(cartellaDi(L"3B.txt", Sistema::windows), L"");
+    // On Linux a backslash is a character of the name.
+    EXPECT_EQ(nomeDelFile(L"/home/maria/3B\\vecchio.txt", Sistema::posix), L"3B\\vecchio.txt");
+    EXPECT_EQ(cartellaDi(L"/home/maria/3B.txt", Sistema::posix), L"/home/maria");
+    EXPECT_EQ(unisci(L"/home/maria", L"Classi", Sistema::posix), L"/home/maria/Classi");
+    EXPECT_EQ(unisci(L"C:\\", L"Classi", Sistema::windows), L"C:\\Classi");
 }
 
 struct Impaginazione {

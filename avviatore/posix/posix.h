@@ -1,0 +1,46 @@
+#ifndef AVVIATORE_POSIX_POSIX_H
+#define AVVIATORE_POSIX_POSIX_H
+
+#include "piattaforma.h"
+
+#include <string>
+
+// The launcher's platform on Linux: the terminal it runs in, its files and
+// folders, and sorteggio run with pipes. Text reaches the terminal as
+// UTF-8, and names of files reach the system byte for byte as they came.
+class Posix final : public Piattaforma {
+  public:
+    // `argv0`, the launcher's name as it was started, for when the system
+    // cannot tell where the launcher is.
+    explicit Posix(std::string argv0);
+
+    // terminale.cpp
+    void scrivi(const std::wstring& testo) override;
+    std::size_t colonne() override;
+    std::optional<std::wstring> leggiRiga() override;
+    Tasto leggiTasto() override;
+    bool finestraPropria() override;
+
+    // file.cpp
+    std::wstring completo(const std::wstring& percorso) override;
+    Voce voce(const std::wstring& percorso) override;
+    Contenuto leggiFile(const std::wstring& percorso, std::size_t massimo) override;
+    std::vector<std::wstring> file(const std::wstring& cartella) override;
+    std::optional<std::wstring> documenti(Guasto& guasto) override;
+    Creazione creaCartella(const std::wstring& percorso, Guasto& guasto) override;
+    std::wstring testoAnsi(std::string_view salvato) override;
+    std::wstring cartellaDellAvviatore() override;
+
+    // processo.cpp
+    Esecuzione esegui(const std::wstring& programma, const std::string& ingresso) override;
+
+  private:
+    std::string argv0_;
+};
+
+// Why a system call failed, from errno: the kinds the launcher words
+// itself, any other in the C library's words, in the teacher's language,
+// with its number.
+Guasto guastoDi(int errore);
+
+#endif

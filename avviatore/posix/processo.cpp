@@ -1,0 +1,170 @@
+// sorteggio, started with a pipe for its standard input and one for its
+// standard output; every other descriptor of the launcher's closes as it
+// starts. No shell is involved.
+#include "codifica.h"
+#include "posix.h"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A pipe whose two ends close at exec, and when it goes.
+class Tubo {
+  public:
+    Tubo() {
+        if (pipe2(estremi_.data(), O_CLOEXEC) != 0) {
+            errore_ = errno;
+            estremi_ = {-1, -1};
+        }
+    }
+    ~Tubo() {
+        chiudi(0);
+        chiudi(1);
+    }
+    Tubo(const Tubo&) = delete;
+    Tubo& operator=(const Tubo&) = delete;
+
+    int lettura() const {
+        return estremi_[0];
+    }
+    int scrittura() const {
+        return estremi_[1];
+    }
+    void chiudi(std::size_t estremo) {
+        if (estremi_.at(estremo) >= 0) {
+            ::close(estremi_.at(estremo));
+            estremi_.at(estremo) = -1;
+        }
+    }
+    // Why the pipe could not be made, or 0.
+    int errore() const {
+        return errore_;
+    }
+
+  private:
+    std::array<int, 2> estremi_{};
+    int errore_ = 0;
+};
+
+// Ctrl+C and Ctrl+\ while the program runs end the program, not the
+// launcher, which is left to say what happened.
+class SegnaliDellaTastiera {
+  public:
+    SegnaliDellaTastiera() {
+        struct sigaction ignora {};
+        ignora.sa_handler = SIG_IGN;
+        sigemptyset(&ignora.sa_mask);
+        sigaction(SIGINT, &ignora, &interruzione_);
+        sigaction(SIGQUIT, &ignora, &uscita_);
+    }
+    ~SegnaliDellaTastiera() {
+        sigaction(SIGINT, &interruzione_, nullptr);
+        sigaction(SIGQUIT, &uscita_, nullptr);
+    }
+    SegnaliDellaTastiera(const SegnaliDellaTastiera&) = delete;
+    SegnaliDellaTastiera& operator=(const SegnaliDellaTastiera&) = delete;
+
+  private:
+    struct sigaction interruzione_ {};
+    struct sigaction uscita_ {};
+};
+
+Esecuzione fallita(int errore) {
+    Esecuzione esecuzione;
+    esecuzione.guasto = guastoDi(errore);
+    return esecuzione;
+}
+
+} // namespace
+
+Esecuzione Posix::esegui(const std::wstring& programma, const std::string& ingresso) {
+    Tubo daDare;
+    Tubo daLeggere;
+    if (daDare.errore() != 0 || daLeggere.errore() != 0) {
+        return fallita(daDare.errore() != 0 ? daDare.errore() : daLeggere.errore());
+    }
+    const std::string percorso = inUtf8Esatto(programma);
+    posix_spawn_file_actions_t azioni;
+    posix_spawn_file_actions_init(&azioni);
+    posix_spawn_file_actions_adddup2(&azioni, daDare.lettura(), STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&azioni, daLeggere.scrittura(), STDOUT_FILENO);
+    // The program's signals as a program started from a shell has them,
+    // whatever the launcher ignores.
+    posix_spawnattr_t attributi;
+    posix_spawnattr_init(&attributi);
+    sigset_t predefiniti;
+    sigemptyset(&predefiniti);
+    for (const int segnale : {SIGINT, SIGQUIT, SIGPIPE}) {
+        sigaddset(&predefiniti, segnale);
+    }
+    posix_spawnattr_setsigdefault(&attributi, &predefiniti);
+    posix_spawnattr_setflags(&attributi, POSIX_SPAWN_SETSIGDEF);
+
+    const SegnaliDellaTastiera segnali;
+    pid_t figlio = 0;
+    std::string nome = percorso;
+    char* argomenti[] = {nome.data(), nullptr};
+    const int avvio =
+        posix_spawn(&figlio, percorso.c_str(), &azioni, &attributi, argomenti, environ);
+    posix_spawn_file_actions_destroy(&azioni);
+    posix_spawnattr_destroy(&attributi);
+    if (avvio != 0) {
+        return fallita(avvio);
+    }
+    daDare.chiudi(0);
+    daLeggere.chiudi(1);
+
+    Esecuzione esecuzione;
+    // Its input is a few words, which the pipe holds whole: written at
+    // once, it waits for no reader. A program that ended before reading it
+    // all makes the write fail, which changes nothing.
+    std::size_t scritti = 0;
+    while (scritti < ingresso.size()) {
+        const ssize_t n =
+            ::write(daDare.scrittura(), ingresso.data() + scritti, ingresso.size() - scritti);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        scritti += static_cast<std::size_t>(n);
+    }
+    daDare.chiudi(1);
+    char blocco[4096];
+    for (;;) {
+        const ssize_t n = ::read(daLeggere.lettura(), blocco, sizeof blocco);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            esecuzione.guasto = guastoDi(errno);
+            break;
+        }
+        if (n == 0) {
+            break;
+        }
+        esecuzione.uscita.append(blocco, static_cast<std::size_t>(n));
+    }
+    // Whatever the program writes now fails rather than waits for a reader.
+    daLeggere.chiudi(0);
+    int stato = 0;
+    while (waitpid(figlio, &stato, 0) < 0) {
+        if (errno != EINTR) {
+            esecuzione.guasto = guastoDi(errno);
+            return esecuzione;
+        }
+    }
+    if (WIFSIGNALED(stato)) {
+        esecuzione.segnale = WTERMSIG(stato);
+    } else {
+        esecuzione.stato = static_cast<std::uint32_t>(WEXITSTATUS(stato));
+    }
+    return esecuzione;
+}

@@ -1,0 +1,165 @@
+// The console window: text out, lines and keys in.
+#include "win32.h"
+
+#include <vector>
+
+namespace {
+
+bool console(HANDLE h) {
+    DWORD modo = 0;
+    return GetConsoleMode(h, &modo) != 0;
+}
+
+HANDLE ingresso() {
+    return GetStdHandle(STD_INPUT_HANDLE);
+}
+
+HANDLE uscita() {
+    return GetStdHandle(STD_OUTPUT_HANDLE);
+}
+
+std::string utf8(const std::wstring& testo) {
+    const int n = WideCharToMultiByte(CP_UTF8, 0, testo.data(), static_cast<int>(testo.size()),
+                                      nullptr, 0, nullptr, nullptr);
+    if (n <= 0) {
+        return {};
+    }
+    std::string byte(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, testo.data(), static_cast<int>(testo.size()), byte.data(), n,
+                        nullptr, nullptr);
+    return byte;
+}
+
+std::wstring daUtf8(const std::string& byte) {
+    const int n =
+        MultiByteToWideChar(CP_UTF8, 0, byte.data(), static_cast<int>(byte.size()), nullptr, 0);
+    if (n <= 0) {
+        return {};
+    }
+    std::wstring testo(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, byte.data(), static_cast<int>(byte.size()), testo.data(), n);
+    return testo;
+}
+
+} // namespace
+
+Win32::Win32() {
+    if (finestraPropria()) {
+        DWORD modo = 0;
+        if (GetConsoleMode(ingresso(), &modo) != 0) {
+            SetConsoleMode(ingresso(),
+                           (modo | ENABLE_EXTENDED_FLAGS) & ~DWORD{ENABLE_QUICK_EDIT_MODE});
+        }
+    }
+}
+
+void Win32::scrivi(const std::wstring& testo) {
+    std::wstring righe;
+    for (const wchar_t c : testo) {
+        righe += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
+    }
+    DWORD scritti = 0;
+    if (console(uscita())) {
+        WriteConsoleW(uscita(), righe.data(), static_cast<DWORD>(righe.size()), &scritti, nullptr);
+        return;
+    }
+    // Redirected to a file or a pipe: UTF-8, as the rest of the world reads it.
+    const std::string byte = utf8(righe);
+    WriteFile(uscita(), byte.data(), static_cast<DWORD>(byte.size()), &scritti, nullptr);
+}
+
+std::size_t Win32::colonne() {
+    CONSOLE_SCREEN_BUFFER_INFO finestra{};
+    if (!console(uscita()) || GetConsoleScreenBufferInfo(uscita(), &finestra) == 0) {
+        return 0;
+    }
+    return static_cast<std::size_t>(finestra.srWindow.Right - finestra.srWindow.Left + 1);
+}
+
+std::optional<std::wstring> Win32::leggiRiga() {
+    std::wstring riga;
+    if (console(ingresso())) {
+        // A line longer than the block comes in several reads.
+        std::vector<wchar_t> blocco(512);
+        while (riga.find(L'\n') == std::wstring::npos) {
+            DWORD letti = 0;
+            if (ReadConsoleW(ingresso(), blocco.data(), static_cast<DWORD>(blocco.size()), &letti,
+                             nullptr) == 0 ||
+                letti == 0) {
+                break;
+            }
+            riga.append(blocco.data(), letti);
+        }
+    } else {
+        std::string byte;
+        char c = 0;
+        DWORD letti = 0;
+        while (byte.find('\n') == std::string::npos &&
+               ReadFile(ingresso(), &c, 1, &letti, nullptr) != 0 && letti == 1) {
+            byte += c;
+        }
+        riga = daUtf8(byte);
+    }
+    // Ctrl+Z at the start of a line is the console's end of input.
+    if (riga.empty() || riga.front() == 0x1A) {
+        return std::nullopt;
+    }
+    return riga.substr(0, riga.find_first_of(L"\r\n"));
+}
+
+Tasto Win32::leggiTasto() {
+    if (!console(ingresso())) {
+        return {};
+    }
+    // Keys pressed before the question do not answer it unread.
+    FlushConsoleInputBuffer(ingresso());
+    // cppcheck's windows library takes FlushConsoleInputBuffer for a
+    // function that never returns.
+    // cppcheck-suppress unreachableCode
+    for (;;) {
+        INPUT_RECORD evento{};
+        DWORD letti = 0;
+        if (ReadConsoleInputW(ingresso(), &evento, 1, &letti) == 0 || letti == 0) {
+            return {};
+        }
+        if (evento.EventType != KEY_EVENT || evento.Event.KeyEvent.bKeyDown == 0) {
+            continue;
+        }
+        // Keys are told by their virtual key code: wine gives Esc no
+        // character, where Windows gives it 27.
+        const KEY_EVENT_RECORD& tasto = evento.Event.KeyEvent;
+        switch (tasto.wVirtualKeyCode) {
+        case VK_SHIFT:
+        case VK_CONTROL:
+        case VK_MENU:
+        case VK_CAPITAL:
+        case VK_NUMLOCK:
+        case VK_SCROLL:
+        case VK_LWIN:
+        case VK_RWIN:
+            continue;
+        case VK_ESCAPE:
+            return {Tasto::Tipo::esc};
+        case VK_RETURN:
+            return {Tasto::Tipo::invio};
+        case VK_NEXT:
+            return {Tasto::Tipo::paginaGiu};
+        case VK_RIGHT:
+            return {Tasto::Tipo::destra};
+        default:
+            break;
+        }
+        if (tasto.uChar.UnicodeChar != 0) {
+            return {Tasto::Tipo::carattere, tasto.uChar.UnicodeChar};
+        }
+        return {Tasto::Tipo::altro};
+    }
+}
+
+bool Win32::finestraPropria() {
+    // Started from Explorer, a shortcut or a drop, the launcher is alone in
+    // the console that Windows made for it; from a command prompt, it shares
+    // the prompt's.
+    DWORD processi[2] = {};
+    return GetConsoleProcessList(processi, 2) == 1;
+}

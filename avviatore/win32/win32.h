@@ -1,0 +1,44 @@
+#ifndef AVVIATORE_WIN32_WIN32_H
+#define AVVIATORE_WIN32_WIN32_H
+
+#include "piattaforma.h"
+
+#include <windows.h>
+
+// The launcher's platform on Windows: its console window, its files and
+// folders, and sorteggio.exe started with pipes. Text goes in and out of the
+// console as UTF-16, so that accents are right whatever the console's code
+// page, which the launcher never changes.
+class Win32 final : public Piattaforma {
+  public:
+    // In a window of its own, a click in it would start a selection and
+    // hold every write until a key is pressed (QuickEdit): the launcher
+    // turns that off for its window, which closes with it.
+    Win32();
+
+    // console.cpp
+    void scrivi(const std::wstring& testo) override;
+    std::size_t colonne() override;
+    std::optional<std::wstring> leggiRiga() override;
+    Tasto leggiTasto() override;
+    bool finestraPropria() override;
+
+    // file.cpp
+    std::wstring completo(const std::wstring& percorso) override;
+    Voce voce(const std::wstring& percorso) override;
+    Contenuto leggiFile(const std::wstring& percorso, std::size_t massimo) override;
+    std::vector<std::wstring> file(const std::wstring& cartella) override;
+    std::optional<std::wstring> documenti(Guasto& guasto) override;
+    Creazione creaCartella(const std::wstring& percorso, Guasto& guasto) override;
+    std::wstring testoAnsi(std::string_view salvato) override;
+    std::wstring cartellaDellAvviatore() override;
+
+    // processo.cpp
+    Esecuzione esegui(const std::wstring& programma, const std::string& ingresso) override;
+};
+
+// Why a Win32 call failed, from GetLastError(): the kinds the launcher
+// words itself, any other in the system's words with its code.
+Guasto guastoDi(DWORD errore);
+
+#endif

@@ -1,0 +1,104 @@
+#ifndef SORTEGGIO_TESTS_FINTA_H
+#define SORTEGGIO_TESTS_FINTA_H
+
+#include "piattaforma.h"
+
+#include <chrono>
+#include <cstddef>
+#include <ctime>
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+// A system made up by a test, for the launcher's core: its files and
+// folders, the lines and keys typed and what each run of the program gives
+// are the test's; the screen, the program's input and the paths asked for
+// are what the core made of them. Paths are kept in the form the system's
+// calls take, which the core must give: on Windows, \\?\C:\....
+class Finta final : public Piattaforma {
+  public:
+    // The launcher in `cartella` (C:\Scuola\sorteggio, /home/maria/sorteggio),
+    // with the program beside it as the zip or the archive has it.
+    Finta(Sistema sistema, std::wstring cartella);
+
+    // What the test gives.
+    // A file, by its plain path.
+    void aggiungiFile(const std::wstring& percorso, std::string byte);
+    void aggiungiFile(const std::wstring& percorso, Contenuto contenuto);
+    void aggiungiCartella(const std::wstring& percorso);
+    void togliFile(const std::wstring& percorso);
+    // The files a folder lists, in the order the system's file manager
+    // shows them.
+    void elenca(const std::wstring& cartella, std::vector<std::wstring> nomi);
+    std::optional<std::wstring> cartellaDocumenti;
+    Guasto guastoDocumenti;
+    // A folder that cannot be made, and why.
+    void impossibile(const std::wstring& cartella, Guasto guasto);
+    // Lines typed, each echoed on the screen as a console echoes it; nothing
+    // stands for the end of input (Ctrl+Z, Ctrl+D).
+    std::deque<std::optional<std::wstring>> righe;
+    // Keys pressed, each after `dopo` from the question that reads it.
+    struct Pressione {
+        Tasto tasto;
+        std::chrono::milliseconds dopo{1500};
+    };
+    std::deque<Pressione> tasti;
+    bool propria = true;
+    // As wide as a new window: a console on Windows 10 and 11, a terminal
+    // on Linux.
+    std::size_t larghezza;
+    // What each run of the program gives, in turn; once they run out, a
+    // run that cannot start.
+    std::deque<Esecuzione> esecuzioni;
+    // How long each run takes.
+    std::chrono::milliseconds durata{300};
+
+    // What the core made.
+    std::wstring schermo;
+    std::vector<std::string> ingressi;   // the standard input of each run
+    std::vector<std::time_t> avvii;      // the second each run started in
+    std::vector<std::wstring> richiesti; // every path asked for, in order
+    std::wstring programmaAvviato;
+
+    // A run of the program that drew these slots (1 to the count it was
+    // given), with its prompts before them.
+    Esecuzione estrae(std::size_t caricati, const std::vector<std::size_t>& numeri) const;
+
+    void scrivi(const std::wstring& testo) override;
+    std::size_t colonne() override;
+    std::optional<std::wstring> leggiRiga() override;
+    Tasto leggiTasto() override;
+    bool finestraPropria() override;
+    std::time_t secondo() override;
+    std::chrono::milliseconds ora() override;
+    void attendi(std::chrono::milliseconds quanto) override;
+    std::wstring completo(const std::wstring& percorso) override;
+    Voce voce(const std::wstring& percorso) override;
+    Contenuto leggiFile(const std::wstring& percorso, std::size_t massimo) override;
+    std::vector<std::wstring> file(const std::wstring& cartella) override;
+    std::optional<std::wstring> documenti(Guasto& guasto) override;
+    Creazione creaCartella(const std::wstring& percorso, Guasto& guasto) override;
+    std::wstring testoAnsi(std::string_view salvato) override;
+    std::wstring cartellaDellAvviatore() override;
+    Esecuzione esegui(const std::wstring& programma, const std::string& ingresso) override;
+
+  private:
+    // The form the system's calls take.
+    std::wstring delSistema(const std::wstring& percorso) const;
+
+    Sistema sistema_;
+    std::wstring cartella_;
+    std::map<std::wstring, Contenuto> file_;
+    std::set<std::wstring> cartelle_;
+    std::map<std::wstring, std::vector<std::wstring>> elenchi_;
+    std::map<std::wstring, Guasto> impossibili_;
+    // The clock: a calendar second, then the time since it, which only the
+    // core's waits and the program's runs move on.
+    std::time_t inizio_ = 1798000000;
+    std::chrono::milliseconds trascorso_{400};
+};
+
+#endif
