@@ -51,7 +51,11 @@ std::wstring nomeDelFile(const std::wstring& percorso, Sistema sistema) {
 
 std::wstring cartellaDi(const std::wstring& percorso, Sistema sistema) {
     const std::size_t fine = percorso.find_last_of(separatori(sistema));
-    return fine == std::wstring::npos ? std::wstring() : percorso.substr(0, fine);
+    if (fine == std::wstring::npos) {
+        return {};
+    }
+    // A file at the top of the tree is in the root, not in no folder.
+    return percorso.substr(0, fine == 0 ? 1 : fine);
 }
 
 std::wstring unisci(const std::wstring& cartella, const std::wstring& nome, Sistema sistema) {

@@ -1,9 +1,10 @@
 # The teachers' guide is written once, in the marked blocks of README.md; the
-# build makes from it the documents that ship with the program: a plain-text
-# guide on Linux and the manual page, the Windows guide beside the launcher.
-# The plain-text guides need nothing but CMake; the manual page needs lowdown.
+# build makes from it the documents that ship with the programs: a
+# plain-text guide, the Windows one beside the launcher, and on Linux the
+# manual pages of sorteggio and avvia-sorteggio. The plain-text guides need
+# nothing but CMake; the manual pages need lowdown.
 option(SORTEGGIO_REQUIRE_MAN_PAGE
-       "Stop at configure time if lowdown, which writes the manual page, is missing" OFF)
+       "Stop at configure time if lowdown, which writes the manual pages, is missing" OFF)
 
 set(guida ${PROJECT_SOURCE_DIR}/cmake/guida.cmake)
 set(readme ${PROJECT_SOURCE_DIR}/README.md)
@@ -14,9 +15,9 @@ if(WIN32)
     # For Notepad: Windows' line ends, a byte order mark so that every
     # Notepad takes the file as UTF-8, and no Markdown marks.
     set(formato_windows -DCRLF=ON -DMARCA=ON -DSENZA_SEGNI=ON)
-    set(parti comune,windows,programma)
+    set(parti comune,windows,avviatore,programma)
 else()
-    set(parti comune,linux,programma)
+    set(parti comune,linux,avviatore,programma)
 endif()
 add_custom_command(
     OUTPUT ${leggimi}
@@ -37,27 +38,34 @@ else()
         find_program(SORTEGGIO_LOWDOWN lowdown)
     endif()
     if(SORTEGGIO_LOWDOWN)
-        set(fonte ${PROJECT_SOURCE_DIR}/doc/sorteggio.1.md)
-        set(fonte_completa ${PROJECT_BINARY_DIR}/sorteggio.1.md)
-        set(manuale ${PROJECT_BINARY_DIR}/sorteggio.1)
         # The date follows SOURCE_DATE_EPOCH where it is set, as in a release.
         string(TIMESTAMP data "%Y-%m-%d" UTC)
-        add_custom_command(
-            OUTPUT ${manuale}
-            COMMAND ${CMAKE_COMMAND} -DREADME=${readme} -DPARTI=${parti} -DFORMATO=man
-                    -DTESTA=${fonte} -DUSCITA=${fonte_completa} -P ${guida}
-            # Without smart typography: groff in the C locale has no glyph
-            # for the ellipsis and quotes that it would write.
-            COMMAND ${SORTEGGIO_LOWDOWN} -s -tman --out-no-smarty -M title=SORTEGGIO -M section=1 -M date=${data}
-                    -M "source=sorteggio ${PROJECT_VERSION}" -M "volume=Comandi utente"
-                    -o ${manuale} ${fonte_completa}
-            COMMAND ${CMAKE_COMMAND} -DFORMATO=pagina -DUSCITA=${manuale} -P ${guida}
-            DEPENDS ${guida} ${readme} ${fonte}
-            COMMENT "Writing the manual page" VERBATIM)
-        list(APPEND documenti ${manuale})
-        install(FILES ${manuale} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+        # The manual page NOME.1: its own sections in doc/NOME.1.md, and the
+        # guide's blocks PARTI where that says <!-- guida -->.
+        function(manuale nome parti)
+            set(fonte ${PROJECT_SOURCE_DIR}/doc/${nome}.1.md)
+            set(fonte_completa ${PROJECT_BINARY_DIR}/${nome}.1.md)
+            set(pagina ${PROJECT_BINARY_DIR}/${nome}.1)
+            string(TOUPPER ${nome} titolo)
+            add_custom_command(
+                OUTPUT ${pagina}
+                COMMAND ${CMAKE_COMMAND} -DREADME=${readme} -DPARTI=${parti} -DFORMATO=man
+                        -DTESTA=${fonte} -DUSCITA=${fonte_completa} -P ${guida}
+                # Without smart typography: groff in the C locale has no glyph
+                # for the ellipsis and quotes that it would write.
+                COMMAND ${SORTEGGIO_LOWDOWN} -s -tman --out-no-smarty -M title=${titolo}
+                        -M section=1 -M date=${data} -M "source=sorteggio ${PROJECT_VERSION}"
+                        -M "volume=Comandi utente" -o ${pagina} ${fonte_completa}
+                COMMAND ${CMAKE_COMMAND} -DFORMATO=pagina -DUSCITA=${pagina} -P ${guida}
+                DEPENDS ${guida} ${readme} ${fonte}
+                COMMENT "Writing the manual page ${nome}.1" VERBATIM)
+            set(documenti ${documenti} ${pagina} PARENT_SCOPE)
+            install(FILES ${pagina} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+        endfunction()
+        manuale(sorteggio comune,linux,programma)
+        manuale(avvia-sorteggio comune,linux,avviatore)
     else()
-        message(STATUS "lowdown not found: the manual page is skipped")
+        message(STATUS "lowdown not found: the manual pages are skipped")
     endif()
 endif()
 add_custom_target(documenti ALL DEPENDS ${documenti})

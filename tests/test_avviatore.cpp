@@ -361,6 +361,8 @@ TEST(Percorsi, NomeECartella) {
     // On Linux a backslash is a character of the name.
     EXPECT_EQ(nomeDelFile(L"/home/maria/3B\\vecchio.txt", Sistema::posix), L"3B\\vecchio.txt");
     EXPECT_EQ(cartellaDi(L"/home/maria/3B.txt", Sistema::posix), L"/home/maria");
+    EXPECT_EQ(cartellaDi(L"/avvia-sorteggio", Sistema::posix), L"/");
+    EXPECT_EQ(unisci(L"/", L"sorteggio", Sistema::posix), L"/sorteggio");
     EXPECT_EQ(unisci(L"/home/maria", L"Classi", Sistema::posix), L"/home/maria/Classi");
     EXPECT_EQ(unisci(L"C:\\", L"Classi", Sistema::windows), L"C:\\Classi");
 }

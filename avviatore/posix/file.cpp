@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <fstream>
 #include <memory>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,13 +51,10 @@ struct ChiudiCartella {
     }
 };
 
-// The home folder: $HOME, or the user's own as the system records it.
+// The home folder, which every login session names in $HOME.
 std::optional<std::string> casa() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
         return std::string(home);
-    }
-    if (const passwd* utente = getpwuid(getuid()); utente != nullptr && utente->pw_dir != nullptr) {
-        return std::string(utente->pw_dir);
     }
     return std::nullopt;
 }
@@ -202,7 +198,8 @@ std::vector<std::wstring> Posix::file(const std::wstring& cartella) {
 std::optional<std::wstring> Posix::documenti(Guasto& guasto) {
     const std::optional<std::string> home = casa();
     if (!home) {
-        guasto = Guasto{Guasto::Tipo::altro, L"il sistema non dice quale sia la vostra cartella"};
+        guasto = Guasto{Guasto::Tipo::altro, L"la variabile HOME non dice quale sia la vostra "
+                                             L"cartella personale"};
         return std::nullopt;
     }
     // The desktop's Documents folder, Documenti in Italian, as
