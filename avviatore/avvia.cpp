@@ -1,35 +1,59 @@
 // The launcher's flow, the same on every system: the teacher's front end to
 // the program. Started alone, it offers the class files of the folder
-// Classi, or lets the list be typed; given a file, it draws from that file.
-// A class list here is what a teacher means by one, a pupil a line; the
-// program makes the draw among their register numbers.
+// Classi, or lets the list be typed; given a file, it reads that file. A
+// class list here is what a teacher means by one, a pupil a line. The
+// teacher says who is absent and, in a class larger than the program
+// takes, who takes part; the program makes the draw among their numbers,
+// and the result stays on the screen until the teacher draws again or
+// closes the window.
 #include "avvia.h"
 
 #include "classi.h"
 #include "codifica.h"
 #include "elenco.h"
 #include "estrazione.h"
+#include "numeri.h"
 #include "percorsi.h"
 #include "regole.h"
 #include "testi.h"
 #include "testo.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <optional>
 
 namespace {
 
+using namespace std::chrono_literals;
+
+constexpr std::size_t MASSIMO = regole::MAX;
 // No class list comes near this; a larger file is something else.
 constexpr std::size_t DIMENSIONE_MASSIMA = std::size_t{8} << 20;
-constexpr std::size_t MASSIMO = regole::MAX;
+// No class has more pupils than this, nor a pupil a longer name.
+constexpr std::size_t ALUNNI_MASSIMI = 100;
+constexpr std::size_t CARATTERI_MASSIMI = 100;
 // A window narrower than this is left to break its lines itself.
 constexpr std::size_t COLONNE_MINIME = 21;
+// A key pressed this soon after a draw was meant for what came before it.
+constexpr std::chrono::milliseconds PAUSA_DOPO_L_ESTRAZIONE = 1s;
+// How Windows ends a program at Ctrl+C, or when its window is closed.
+constexpr std::uint32_t STATUS_CONTROL_C_EXIT = 0xC000013A;
+// Windows' exception codes, by which a program that crashed ends, have
+// their highest bit set.
+constexpr std::uint32_t ECCEZIONE = 0x80000000;
+// The signals by which Linux interrupts a program, rather than ends one
+// that failed: SIGHUP, SIGINT (Ctrl+C), SIGQUIT (Ctrl+\) and SIGTERM.
+constexpr int SEGNALI_D_INTERRUZIONE[] = {1, 2, 3, 15};
 
 // What a file holds, or why it is no class list.
 struct Lettura {
     Elenco elenco;
     std::optional<std::wstring> problema;
 };
+
+// What the teacher asks for after a draw.
+enum class Azione { ancora, giro, chiudi };
 
 class Avviatore {
   public:
@@ -44,34 +68,19 @@ class Avviatore {
         if (p_.voce(programma_) != Voce::file) {
             return fallisci(testi::mancaIlProgramma(sistema_));
         }
+        // Windows starts no program from a path past MAX_PATH, whatever
+        // its form: better said before anything is chosen.
+        if (sistema_ == Sistema::windows &&
+            percorsoSemplice(programma_).size() >= MAX_PATH_WINDOWS) {
+            return fallisci(testi::troppoInProfondita());
+        }
         if (file.size() > 1) {
             return fallisci(testi::troppiFile(file.size(), sistema_));
         }
         if (file.size() == 1) {
             return daFile(p_.completo(file.front()));
         }
-        const std::optional<std::wstring> classi = cartellaDelleClassi();
-        const std::vector<std::wstring> elenchi =
-            classi ? fileDiClasse(p_.file(percorso(*classi))) : std::vector<std::wstring>();
-        if (elenchi.empty()) {
-            if (classi) {
-                scrivi(testi::cartellaVuota(*classi));
-            }
-            return aMano();
-        }
-        scrivi(testi::menu(elenchi, *classi));
-        for (;;) {
-            const std::optional<std::wstring> riga = p_.leggiRiga();
-            if (!riga) {
-                return ERRORE_DELL_AVVIATORE;
-            }
-            if (const std::optional<std::size_t> numero = scelta(*riga, elenchi.size())) {
-                scrivi(L"\n");
-                return *numero == 0 ? aMano()
-                                    : daFile(unisci(*classi, elenchi[*numero - 1], sistema_));
-            }
-            scrivi(testi::sceltaSbagliata(elenchi.size()));
-        }
+        return dalMenu();
     }
 
   private:
@@ -89,25 +98,29 @@ class Avviatore {
         p_.scrivi(colonne >= COLONNE_MINIME ? aCapo(testo, colonne - 1) : testo);
     }
 
-    // Shows `domanda` and waits for a key, which it gives.
-    Tasto chiedi(const std::wstring& domanda) {
-        scrivi(domanda);
-        const Tasto tasto = p_.leggiTasto();
-        scrivi(L"\n");
-        return tasto;
-    }
-
     // Keeps a window that closes with the launcher open to be read.
     void attendiPrimaDiChiudere() {
         if (p_.finestraPropria()) {
-            chiedi(testi::chiudi());
+            scrivi(testi::chiudi());
+            p_.leggiTasto();
+            scrivi(L"\n");
         }
     }
 
     int fallisci(const std::wstring& messaggio) {
-        scrivi(messaggio + L"\n");
+        scrivi(messaggio);
         attendiPrimaDiChiudere();
         return ERRORE_DELL_AVVIATORE;
+    }
+
+    // An answer to `domanda`, typed; nothing at the end of input.
+    std::optional<std::wstring> chiedi(const std::wstring& domanda) {
+        scrivi(domanda);
+        std::optional<std::wstring> riga = p_.leggiRiga();
+        if (!riga) {
+            scrivi(L"\n");
+        }
+        return riga;
     }
 
     // Where the class files are: the folder Classi beside the launcher, as
@@ -139,60 +152,30 @@ class Avviatore {
         return classi;
     }
 
-    // Waits until the clock has passed the second `secondo`: the program
-    // seeds its draw with the second it starts in, so only a later start can
-    // draw again.
-    void attendiDopo(std::time_t secondo) {
-        while (p_.secondo() <= secondo) {
-            p_.attendi(std::chrono::milliseconds(20));
+    int dalMenu() {
+        const std::optional<std::wstring> classi = cartellaDelleClassi();
+        const std::vector<std::wstring> nomi =
+            classi ? p_.file(percorso(*classi)) : std::vector<std::wstring>();
+        const std::vector<std::wstring> elenchi = fileDiClasse(nomi);
+        const std::wstring altri = testi::altriFile(altriFile(nomi));
+        if (elenchi.empty()) {
+            if (classi) {
+                scrivi(testi::nessunElenco(*classi) + altri);
+            }
+            return aMano();
         }
-    }
-
-    // Has the program draw among the pupils and shows them; after each draw,
-    // N draws again from the same list.
-    int estrai(const std::vector<std::wstring>& alunni) {
-        if (alunni.empty()) {
-            scrivi(testi::nessunAlunno());
-            attendiPrimaDiChiudere();
-            return 0;
-        }
-        const std::string ingresso = ingressoDelProgramma(alunni.size());
-        // The second at the end of the last run, which is no earlier than
-        // the one it started in.
-        std::optional<std::time_t> ultimaFine;
+        std::wstring domanda = testi::menu(elenchi, *classi) + altri + testi::domandaClasse();
         for (;;) {
-            if (ultimaFine) {
-                attendiDopo(*ultimaFine);
+            const std::optional<std::wstring> riga = chiedi(domanda);
+            if (!riga) {
+                return ERRORE_DELL_AVVIATORE;
             }
-            const Esecuzione esecuzione = p_.esegui(programma_, ingresso);
-            ultimaFine = p_.secondo();
-            if (esecuzione.guasto) {
-                // Windows starts no program from a path past MAX_PATH, whatever
-                // its form.
-                if (sistema_ == Sistema::windows &&
-                    percorsoSemplice(programma_).size() >= MAX_PATH_WINDOWS) {
-                    return fallisci(testi::troppoInProfondita());
-                }
-                return fallisci(testi::nonParte(*esecuzione.guasto, sistema_));
+            if (const std::optional<std::size_t> numero = scelta(*riga, elenchi.size())) {
+                scrivi(L"\n");
+                return *numero == 0 ? aMano()
+                                    : daFile(unisci(*classi, elenchi[*numero - 1], sistema_));
             }
-            // Its own failure it has explained on the screen already.
-            if (esecuzione.segnale == 0 && esecuzione.stato == regole::SPIEGATO) {
-                attendiPrimaDiChiudere();
-                return regole::SPIEGATO;
-            }
-            const std::optional<std::vector<std::size_t>> numeri =
-                esecuzione.segnale == 0 && esecuzione.stato == regole::ESTRATTI
-                    ? estratti(esecuzione.uscita, alunni.size())
-                    : std::nullopt;
-            if (!numeri) {
-                return fallisci(testi::anomalo(esecuzione, sistema_));
-            }
-            scrivi(testi::estratti(alunni, *numeri));
-            const Tasto tasto = chiedi(testi::ancora());
-            if (tasto.tipo != Tasto::Tipo::carattere ||
-                (tasto.carattere != L'n' && tasto.carattere != L'N')) {
-                return 0;
-            }
+            domanda = testi::sceltaSbagliata(elenchi.size());
         }
     }
 
@@ -207,12 +190,14 @@ class Avviatore {
             lettura.problema = testi::troppoGrande(nome);
             return lettura;
         }
-        Formato formato = formatoDi(contenuto.byte);
+        Formato formato = formatoDi(contenuto.byte, nome);
         std::wstring testo;
         if (formato == Formato::testo) {
             const std::optional<std::wstring> unicode = testoUnicode(contenuto.byte);
             testo = unicode ? *unicode : p_.testoAnsi(contenuto.byte);
-            // A UTF-16 file may hold NUL too, where no text does.
+            // NUL that pads the end of some files is no part of the text;
+            // anywhere else, it is in no text.
+            testo.erase(testo.find_last_not_of(L'\0') + 1);
             if (testo.find(L'\0') != std::wstring::npos) {
                 formato = Formato::binario;
             }
@@ -222,6 +207,17 @@ class Avviatore {
             return lettura;
         }
         lettura.elenco = elencoDi(testo, fileCsv(nome));
+        const std::vector<Alunno>& alunni = lettura.elenco.alunni;
+        if (alunni.size() > ALUNNI_MASSIMI) {
+            lettura.problema = testi::troppiAlunni(nome, alunni.size());
+            return lettura;
+        }
+        const auto lungo = std::find_if(alunni.begin(), alunni.end(), [](const Alunno& alunno) {
+            return alunno.nome.size() > CARATTERI_MASSIMI;
+        });
+        if (lungo != alunni.end()) {
+            lettura.problema = testi::rigaLunga(nome, lungo->riga, lungo->nome.size());
+        }
         return lettura;
     }
 
@@ -234,23 +230,18 @@ class Avviatore {
         if (lettura.problema) {
             return fallisci(*lettura.problema);
         }
-        scrivi(testi::elenco(nome));
-        if (!lettura.elenco.intestazione.empty()) {
-            scrivi(testi::intestazione(lettura.elenco.intestazione));
-        }
-        scrivi(testi::quanti(lettura.elenco.alunni.size()));
-        return estrai(lettura.elenco.alunni);
+        scrivi(testi::elenco(nome) + testi::lasciatoFuori(lettura.elenco));
+        return partecipa(lettura.elenco.alunni);
     }
 
     int aMano() {
         scrivi(testi::comeScrivere());
-        std::vector<std::wstring> alunni;
+        std::vector<Alunno> alunni;
         while (alunni.size() < MASSIMO) {
             // Numbered as the draw will show them, aligned to the last.
-            scrivi(numerato(alunni.size() + 1, cifre(MASSIMO)));
-            const std::optional<std::wstring> riga = p_.leggiRiga();
+            const std::optional<std::wstring> riga =
+                chiedi(numerato(alunni.size() + 1, cifre(MASSIMO)));
             if (!riga) {
-                scrivi(L"\n");
                 break;
             }
             const std::wstring alunno = alunnoDellaRiga(*riga);
@@ -258,13 +249,231 @@ class Avviatore {
                 break;
             }
             if (!alunno.empty()) {
-                alunni.push_back(alunno);
+                alunni.push_back({alunno, alunni.size() + 1, 0});
             }
         }
+        // A full list goes on to its question, which takes whatever was
+        // typed on as an answer to be checked.
         if (alunni.size() == MASSIMO) {
             scrivi(testi::elencoPieno());
         }
-        return estrai(alunni);
+        return partecipa(alunni);
+    }
+
+    // The register numbers typed at `domanda`, checked against the class:
+    // asked again until they are the class's. Nothing at the end of input.
+    std::optional<std::vector<std::size_t>> chiediNumeri(const std::wstring& domanda,
+                                                         const std::vector<Alunno>& alunni) {
+        std::vector<std::size_t> validi;
+        std::transform(alunni.begin(), alunni.end(), std::back_inserter(validi),
+                       [](const Alunno& alunno) { return alunno.numero; });
+        for (;;) {
+            const std::optional<std::wstring> riga = chiedi(domanda);
+            if (!riga) {
+                return std::nullopt;
+            }
+            const Risposta risposta = numeriScritti(*riga, validi);
+            if (const std::optional<std::wstring> errore = testi::rispostaSbagliata(risposta)) {
+                scrivi(*errore);
+                continue;
+            }
+            return risposta.numeri;
+        }
+    }
+
+    // Who takes part: the class less the absent, and, where more are left
+    // than the program reads, those the teacher chooses; never fewer
+    // without the teacher's choice.
+    int partecipa(const std::vector<Alunno>& alunni) {
+        if (alunni.empty()) {
+            scrivi(testi::nessunAlunno());
+            attendiPrimaDiChiudere();
+            return 0;
+        }
+        scrivi(testi::classe(alunni, p_.colonne()));
+        const std::optional<std::vector<std::size_t>> assenti =
+            chiediNumeri(testi::domandaAssenti(), alunni);
+        if (!assenti) {
+            return ERRORE_DELL_AVVIATORE;
+        }
+        const auto tra = [](const std::vector<std::size_t>& numeri, const Alunno& alunno) {
+            return std::find(numeri.begin(), numeri.end(), alunno.numero) != numeri.end();
+        };
+        std::vector<Alunno> presenti;
+        std::copy_if(alunni.begin(), alunni.end(), std::back_inserter(presenti),
+                     [&](const Alunno& alunno) { return !tra(*assenti, alunno); });
+        if (!assenti->empty()) {
+            scrivi(testi::assenti(*assenti));
+        }
+        if (presenti.empty()) {
+            scrivi(testi::tuttiAssenti());
+            attendiPrimaDiChiudere();
+            return 0;
+        }
+        if (presenti.size() > MASSIMO) {
+            scrivi(testi::troppiPresenti(presenti.size()));
+            // Whatever the numbers typed, the absent take no part: "1-12"
+            // is those present among the first twelve.
+            std::vector<Alunno> scelti;
+            while (scelti.empty() || scelti.size() > MASSIMO) {
+                const std::optional<std::vector<std::size_t>> scritti =
+                    chiediNumeri(testi::domandaChiPartecipa(), alunni);
+                if (!scritti) {
+                    return ERRORE_DELL_AVVIATORE;
+                }
+                scelti.clear();
+                std::copy_if(presenti.begin(), presenti.end(), std::back_inserter(scelti),
+                             [&](const Alunno& alunno) { return tra(*scritti, alunno); });
+                if (scelti.empty()) {
+                    scrivi(testi::nessunoScelto());
+                } else if (scelti.size() > MASSIMO) {
+                    scrivi(testi::troppiScelti(scelti.size()));
+                }
+            }
+            presenti = scelti;
+            std::vector<std::size_t> partecipanti;
+            std::transform(presenti.begin(), presenti.end(), std::back_inserter(partecipanti),
+                           [](const Alunno& alunno) { return alunno.numero; });
+            scrivi(testi::partecipano(partecipanti));
+        }
+        std::size_t massimo = 0;
+        for (const Alunno& alunno : alunni) {
+            massimo = std::max(massimo, alunno.numero);
+        }
+        return estrai(presenti, cifre(massimo));
+    }
+
+    // Waits until the clock has passed the second `secondo`: the program
+    // seeds its draw with the second it starts in, so only a later start can
+    // draw again.
+    void attendiDopo(std::time_t secondo) {
+        while (p_.secondo() <= secondo) {
+            p_.attendi(20ms);
+        }
+    }
+
+    bool interrotto(const Esecuzione& esecuzione) const {
+        return sistema_ == Sistema::windows
+                   ? esecuzione.stato == STATUS_CONTROL_C_EXIT
+                   : std::find(std::begin(SEGNALI_D_INTERRUZIONE), std::end(SEGNALI_D_INTERRUZIONE),
+                               esecuzione.segnale) != std::end(SEGNALI_D_INTERRUZIONE);
+    }
+
+    // What a run of the program that gave no draw means, said on the
+    // screen, and the launcher's status for it; nothing when it ended as a
+    // draw does.
+    std::optional<int> senzaEstrazione(const Esecuzione& esecuzione) {
+        if (esecuzione.guasto) {
+            return fallisci(esecuzione.partito ? testi::nonRisponde(*esecuzione.guasto, sistema_)
+                                               : testi::nonParte(*esecuzione.guasto, sistema_));
+        }
+        if (interrotto(esecuzione)) {
+            return fallisci(testi::interrotto(sistema_));
+        }
+        if (esecuzione.segnale != 0 ||
+            (sistema_ == Sistema::windows && esecuzione.stato >= ECCEZIONE)) {
+            return fallisci(testi::crollato(esecuzione, sistema_));
+        }
+        // Its own failure it has explained on the screen already.
+        if (esecuzione.stato == regole::SPIEGATO) {
+            attendiPrimaDiChiudere();
+            return regole::SPIEGATO;
+        }
+        if (esecuzione.stato != regole::ESTRATTI) {
+            return fallisci(testi::statoInatteso(esecuzione.stato, sistema_));
+        }
+        return std::nullopt;
+    }
+
+    // After a draw: again among the same pupils (N, or a presenter's
+    // clicker: Space, Page Down, the right arrow), among those not yet drawn
+    // (R), or the end (Esc). Keys in the draw's first second were meant for
+    // what came before; any other key shows the keys again.
+    Azione dopoLEstrazione() {
+        const std::chrono::milliseconds mostrata = p_.ora();
+        scrivi(testi::tasti());
+        for (;;) {
+            const Tasto tasto = p_.leggiTasto();
+            if (tasto.tipo == Tasto::Tipo::nessuno) {
+                scrivi(L"\n");
+                return Azione::chiudi;
+            }
+            if (p_.ora() - mostrata < PAUSA_DOPO_L_ESTRAZIONE) {
+                continue;
+            }
+            const wchar_t c = tasto.tipo == Tasto::Tipo::carattere ? minuscola(tasto.carattere) : 0;
+            if (tasto.tipo == Tasto::Tipo::esc) {
+                scrivi(L"\n");
+                return Azione::chiudi;
+            }
+            if (c == L'n' || c == L' ' || tasto.tipo == Tasto::Tipo::paginaGiu ||
+                tasto.tipo == Tasto::Tipo::destra) {
+                scrivi(L"\n");
+                return Azione::ancora;
+            }
+            if (c == L'r') {
+                scrivi(L"\n");
+                return Azione::giro;
+            }
+            scrivi(L"\n" + testi::tasti());
+        }
+    }
+
+    // Has the program draw among `partecipanti`, and among them again, or
+    // among those not yet drawn, as the teacher asks; their numbers shown as
+    // wide as `cifre`.
+    int estrai(const std::vector<Alunno>& partecipanti, std::size_t cifre) {
+        std::vector<bool> usciti(partecipanti.size(), false);
+        Azione azione = Azione::ancora;
+        // The second at the end of the last run, which is no earlier than
+        // the one it started in.
+        std::optional<std::time_t> ultimaFine;
+        for (;;) {
+            // Whom this draw is among, by their place in `partecipanti`.
+            std::vector<std::size_t> tra;
+            for (std::size_t k = 0; k < partecipanti.size(); ++k) {
+                if (azione != Azione::giro || !usciti[k]) {
+                    tra.push_back(k);
+                }
+            }
+            std::wstring titolo = L"\nEstratti:\n";
+            if (azione == Azione::giro && tra.empty()) {
+                scrivi(testi::giroDaCapo());
+                usciti.assign(usciti.size(), false);
+                for (std::size_t k = 0; k < partecipanti.size(); ++k) {
+                    tra.push_back(k);
+                }
+            } else if (azione == Azione::giro) {
+                titolo = testi::giro(tra.size());
+            }
+            if (ultimaFine) {
+                attendiDopo(*ultimaFine);
+            }
+            const Esecuzione esecuzione = p_.esegui(programma_, ingressoDelProgramma(tra.size()));
+            ultimaFine = p_.secondo();
+            if (const std::optional<int> stato = senzaEstrazione(esecuzione)) {
+                return *stato;
+            }
+            const std::optional<std::vector<std::size_t>> numeri =
+                estratti(esecuzione.uscita, tra.size());
+            if (!numeri) {
+                return fallisci(testi::uscitaInattesa(sistema_));
+            }
+            std::vector<Alunno> scelti;
+            for (const std::size_t numero : *numeri) {
+                scelti.push_back(partecipanti[tra[numero - 1]]);
+                usciti[tra[numero - 1]] = true;
+            }
+            // Drawn twice, where another could have been drawn.
+            const bool dueVolte =
+                tra.size() > 1 &&
+                std::adjacent_find(numeri->begin(), numeri->end()) != numeri->end();
+            scrivi(titolo + testi::estratti(scelti, cifre) + (dueVolte ? testi::dueVolte() : L""));
+            azione = dopoLEstrazione();
+            if (azione == Azione::chiudi) {
+                return 0;
+            }
+        }
     }
 
     Piattaforma& p_;

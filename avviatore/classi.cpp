@@ -1,8 +1,10 @@
 #include "classi.h"
 
+#include "codifica.h"
 #include "testo.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -21,13 +23,18 @@ bool fileCsv(const std::wstring& nome) {
     return finisceCon(nome, L".csv");
 }
 
-std::vector<std::wstring> fileDiClasse(std::vector<std::wstring> nomi) {
-    nomi.erase(std::remove_if(nomi.begin(), nomi.end(),
-                              [](const std::wstring& nome) {
-                                  return !finisceCon(nome, L".txt") && !fileCsv(nome);
-                              }),
-               nomi.end());
-    return nomi;
+std::vector<std::wstring> fileDiClasse(const std::vector<std::wstring>& nomi) {
+    std::vector<std::wstring> classi;
+    std::copy_if(nomi.begin(), nomi.end(), std::back_inserter(classi),
+                 [](const std::wstring& nome) { return formatoDelNome(nome) == Formato::testo; });
+    return classi;
+}
+
+std::vector<std::wstring> altriFile(const std::vector<std::wstring>& nomi) {
+    std::vector<std::wstring> altri;
+    std::copy_if(nomi.begin(), nomi.end(), std::back_inserter(altri),
+                 [](const std::wstring& nome) { return formatoDelNome(nome) != Formato::testo; });
+    return altri;
 }
 
 std::optional<std::size_t> scelta(const std::wstring& riga, std::size_t quante) {

@@ -7,8 +7,12 @@
 #include <vector>
 
 // The class list files among the names of a folder's files: those that end
-// in .txt or .csv, in any case, in the order given.
-std::vector<std::wstring> fileDiClasse(std::vector<std::wstring> nomi);
+// in .txt, .csv or .tsv, in any case, in the order given.
+std::vector<std::wstring> fileDiClasse(const std::vector<std::wstring>& nomi);
+
+// The others, which the teacher may have put there for a class list: a
+// workbook, a document, a page saved from the register.
+std::vector<std::wstring> altriFile(const std::vector<std::wstring>& nomi);
 
 // True for a name that ends in .csv, in any case: a spreadsheet's columns.
 bool fileCsv(const std::wstring& nome);

@@ -1,9 +1,16 @@
 #include "codifica.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 
 bool iniziaCon(std::string_view byte, std::string_view marca) {
     return byte.substr(0, marca.size()) == marca;
+}
+
+bool contiene(std::string_view byte, std::string_view parte) {
+    return byte.find(parte) != std::string_view::npos;
 }
 
 const std::string_view MARCA_UTF8 = "\xEF\xBB\xBF";
@@ -110,6 +117,37 @@ constexpr char16_t DA_0X80[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026
                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// Whether bytes with no mark are UTF-16, as some programs save it: text of
+// Latin letters, one byte of each pair NUL. Gives the byte order, true for
+// big endian.
+std::optional<bool> utf16SenzaMarca(std::string_view byte) {
+    if (byte.size() < 2 || byte.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    const std::size_t coppie = std::min<std::size_t>(byte.size() / 2, 256);
+    std::size_t primoNul = 0;
+    std::size_t secondoNul = 0;
+    for (std::size_t k = 0; k < coppie; ++k) {
+        const bool primo = byte[2 * k] == '\0';
+        const bool secondo = byte[2 * k + 1] == '\0';
+        primoNul += primo && !secondo ? 1 : 0;
+        secondoNul += secondo && !primo ? 1 : 0;
+    }
+    // Nine pairs in ten, which leaves room for a few letters beyond Latin-1.
+    if (secondoNul * 10 >= coppie * 9) {
+        return false;
+    }
+    if (primoNul * 10 >= coppie * 9) {
+        return true;
+    }
+    return std::nullopt;
+}
+
+bool utf16(std::string_view byte) {
+    return iniziaCon(byte, MARCA_UTF16LE) || iniziaCon(byte, MARCA_UTF16BE) ||
+           utf16SenzaMarca(byte).has_value();
+}
+
 } // namespace
 
 std::wstring daWindows1252(std::string_view byte) {
@@ -122,21 +160,85 @@ std::wstring daWindows1252(std::string_view byte) {
     return testo;
 }
 
-Formato formatoDi(std::string_view byte) {
+Formato formatoDi(std::string_view byte, std::wstring_view nome) {
+    const std::optional<Formato> dalNome = formatoDelNome(nome);
+    const auto tra = [&](Formato formato) {
+        return dalNome && *dalNome != Formato::testo ? *dalNome : formato;
+    };
     if (iniziaCon(byte, "PK\x03\x04") || iniziaCon(byte, "PK\x05\x06")) {
-        return Formato::zip;
+        // OpenDocument names its kind first; Office Open names its parts.
+        if (contiene(byte.substr(0, 100), "opendocument.spreadsheet")) {
+            return Formato::calc;
+        }
+        if (contiene(byte.substr(0, 100), "opendocument.text")) {
+            return Formato::word;
+        }
+        if (contiene(byte, "xl/")) {
+            return Formato::excel;
+        }
+        return contiene(byte, "word/") ? Formato::word : tra(Formato::ufficio);
     }
     if (iniziaCon(byte, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) {
-        return Formato::ole;
+        // The names of its streams, in UTF-16.
+        using namespace std::string_view_literals;
+        if (contiene(byte, "W\0o\0r\0d\0D\0o\0c\0"sv)) {
+            return Formato::word;
+        }
+        return contiene(byte, "B\0o\0o\0k\0"sv) ? Formato::excel : tra(Formato::ufficio);
     }
     if (iniziaCon(byte, "%PDF-")) {
         return Formato::pdf;
     }
-    if (!iniziaCon(byte, MARCA_UTF16LE) && !iniziaCon(byte, MARCA_UTF16BE) &&
-        byte.find('\0') != std::string_view::npos) {
+    if (iniziaCon(byte, "{\\rtf")) {
+        return Formato::word;
+    }
+    // Markup, which no class list begins with: a web page, or Excel's XML.
+    std::string_view inizio = byte.substr(iniziaCon(byte, MARCA_UTF8) ? MARCA_UTF8.size() : 0);
+    inizio.remove_prefix(std::min(inizio.find_first_not_of(" \t\r\n"), inizio.size()));
+    if (iniziaCon(inizio, "<")) {
+        return contiene(byte, "urn:schemas-microsoft-com:office:spreadsheet") ? Formato::excel
+                                                                              : Formato::pagina;
+    }
+    // NUL, which no text holds but one saved as UTF-16, and the padding
+    // that some programs leave at a file's end.
+    const std::string_view senzaCoda = byte.substr(0, byte.find_last_not_of('\0') + 1);
+    if (senzaCoda.find('\0') != std::string_view::npos && !utf16(byte)) {
         return Formato::binario;
     }
     return Formato::testo;
+}
+
+std::optional<Formato> formatoDelNome(std::wstring_view nome) {
+    const std::size_t punto = nome.rfind(L'.');
+    if (punto == std::wstring_view::npos) {
+        return std::nullopt;
+    }
+    std::wstring estensione;
+    for (const wchar_t c : nome.substr(punto + 1)) {
+        estensione += c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+    }
+    const auto una = [&](std::initializer_list<std::wstring_view> estensioni) {
+        return std::find(estensioni.begin(), estensioni.end(), estensione) != estensioni.end();
+    };
+    if (una({L"txt", L"csv", L"tsv"})) {
+        return Formato::testo;
+    }
+    if (una({L"xlsx", L"xlsm", L"xlsb", L"xls", L"xlt", L"xltx"})) {
+        return Formato::excel;
+    }
+    if (una({L"ods", L"ots", L"fods"})) {
+        return Formato::calc;
+    }
+    if (una({L"docx", L"doc", L"docm", L"odt", L"rtf", L"wps"})) {
+        return Formato::word;
+    }
+    if (una({L"pdf"})) {
+        return Formato::pdf;
+    }
+    if (una({L"htm", L"html", L"mht", L"mhtml", L"xml"})) {
+        return Formato::pagina;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::wstring> testoUnicode(std::string_view byte) {
@@ -148,6 +250,9 @@ std::optional<std::wstring> testoUnicode(std::string_view byte) {
     }
     if (iniziaCon(byte, MARCA_UTF16BE)) {
         return daUtf16(byte.substr(MARCA_UTF16BE.size()), true);
+    }
+    if (const std::optional<bool> grandeFinale = utf16SenzaMarca(byte)) {
+        return daUtf16(byte, *grandeFinale);
     }
     return daUtf8(byte, Errato::rifiuta);
 }

@@ -5,22 +5,32 @@
 #include <string>
 #include <string_view>
 
-// What a file dropped or chosen as a class list turns out to be, by its
-// first bytes: the files teachers keep beside their lists, which are no
-// text, and text.
+// What a file dropped or chosen as a class list turns out to be: text, or
+// one of the files teachers keep beside their lists, each saved as a list in
+// its own way.
 enum class Formato {
     testo,
-    zip, // .xlsx, .docx, .ods and every other Office Open or OpenDocument file
-    ole, // .xls and .doc, as Office saved them before 2007
+    excel,   // .xlsx, .xls, and the XML that Excel 2003 saved
+    calc,    // LibreOffice's .ods
+    word,    // a document: .docx, .doc, .odt, WordPad's .rtf
+    ufficio, // an Office or LibreOffice file of a kind not told apart
     pdf,
-    binario, // NUL bytes, which no text holds but one saved as UTF-16
+    pagina,  // a web page, as a browser or an online register saves it
+    binario, // anything else that is no text: NUL bytes where text has none
 };
-Formato formatoDi(std::string_view byte);
+
+// The kind of file, by its first bytes, or by its name where those do not
+// tell (`nome`, with its extension).
+Formato formatoDi(std::string_view byte, std::wstring_view nome);
+
+// The kind of file that a name's extension stands for; text for .txt, .csv
+// and .tsv, nothing for an extension no list comes from.
+std::optional<Formato> formatoDelNome(std::wstring_view nome);
 
 // The text of a list file saved as Unicode: UTF-8, with or without its byte
-// order mark, or UTF-16, little or big endian, with its mark; the mark is no
-// part of the text. Nothing for bytes that are neither, as a file saved in
-// the ANSI code page is, which only Windows can decode.
+// order mark, or UTF-16, little or big endian, with its mark or, as some
+// programs save it, without it; the mark is no part of the text. Nothing
+// for bytes that are neither, as a file saved in the ANSI code page is.
 std::optional<std::wstring> testoUnicode(std::string_view byte);
 
 // Text that ought to be UTF-8 but need not be, as a name of a Linux file:

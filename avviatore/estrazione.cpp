@@ -35,7 +35,7 @@ std::optional<std::vector<std::size_t>> estratti(std::string_view uscita, std::s
         numeri.push_back(numero);
         uscita.remove_prefix(fine == std::string_view::npos ? uscita.size() : fine + 1);
     }
-    if (numeri.empty()) {
+    if (numeri.size() != static_cast<std::size_t>(regole::ESTRAZIONI)) {
         return std::nullopt;
     }
     return numeri;

@@ -17,8 +17,8 @@
 std::string ingressoDelProgramma(std::size_t alunni);
 
 // The register numbers drawn, from what sorteggio.exe wrote: its prompts,
-// which nobody answers here, then a number a line. Nothing when it wrote no
-// draw, or anything but the numbers it was given.
+// which nobody answers here, then a number a line, one for each of its
+// draws. Nothing when it wrote anything else.
 std::optional<std::vector<std::size_t>> estratti(std::string_view uscita, std::size_t alunni);
 
 #endif

@@ -70,8 +70,10 @@ struct Tasto {
 
 // How a run of the program went.
 struct Esecuzione {
-    // The program could not be started, or what it was given and wrote
-    // could not be passed: nothing else below holds.
+    // The program was started.
+    bool partito = false;
+    // It could not be started, or what it was given and wrote could not be
+    // passed: nothing below holds.
     std::optional<Guasto> guasto;
     // Its exit status: on Windows also the exception that ended it
     // (0xC0000005, 0xC000013A for Ctrl+C).

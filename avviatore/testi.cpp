@@ -3,11 +3,18 @@
 #include "regole.h"
 #include "testo.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace testi {
 
 namespace {
+
+const std::wstring MAX = std::to_wstring(regole::MAX);
+
+std::wstring avviatore(Sistema sistema) {
+    return sistema == Sistema::windows ? L"Avvia sorteggio" : L"avvia-sorteggio";
+}
 
 // How a file reaches the launcher: dropped on it, or named after it.
 std::wstring comeDareIlFile(Sistema sistema) {
@@ -15,15 +22,30 @@ std::wstring comeDareIlFile(Sistema sistema) {
                                        : L"Date ad avvia-sorteggio il file";
 }
 
-// How a list is saved from the spreadsheet that the system's teachers use.
-std::wstring comeSalvare(Sistema sistema) {
-    if (sistema == Sistema::windows) {
-        return L"Da Excel, un elenco si salva così: \"File\", \"Salva con nome\", e come tipo "
-               L"\"CSV UTF-8 (delimitato da virgole)\".\nTrascinate poi sopra Avvia sorteggio il "
-               L"file .csv.";
+// What mends a program that is missing or broken.
+std::wstring rimedio(Sistema sistema) {
+    return sistema == Sistema::windows
+               ? L"estraete di nuovo lo zip, o, se il programma è installato, chiedete al tecnico "
+                 L"di installarlo di nuovo"
+               : L"estraete di nuovo l'archivio, o installate di nuovo il pacchetto";
+}
+
+// Names one after the other: "Cognome", "Cognome e Nome", "A, B e C".
+std::wstring uniti(const std::vector<std::wstring>& nomi) {
+    std::wstring testo;
+    for (std::size_t k = 0; k < nomi.size(); ++k) {
+        testo += (k == 0 ? L"" : k + 1 == nomi.size() ? L" e " : L", ") + nomi[k];
     }
-    return L"Da LibreOffice Calc, un elenco si salva così: \"File\", \"Salva con nome\", e come "
-           L"tipo \"Testo CSV\".\nDate poi ad avvia-sorteggio il file .csv.";
+    return testo;
+}
+
+std::vector<std::wstring> citati(const std::vector<std::wstring>& nomi) {
+    std::vector<std::wstring> testi;
+    testi.reserve(nomi.size());
+    for (const std::wstring& nome : nomi) {
+        testi.push_back(tra(nome));
+    }
+    return testi;
 }
 
 std::wstring esadecimale(std::uint32_t codice) {
@@ -33,7 +55,63 @@ std::wstring esadecimale(std::uint32_t codice) {
     return testo;
 }
 
-const std::wstring MAX = std::to_wstring(regole::MAX);
+// The whole advice for a file of a kind that is no list: how to save a
+// list from the program that made it.
+std::wstring comeSalvare(Formato formato, Sistema sistema) {
+    const std::wstring excel = L"Da Excel, un elenco si salva così: \"File\", \"Salva con nome\", "
+                               L"e come tipo \"CSV UTF-8 (delimitato da virgole)\".\n";
+    const std::wstring calc = L"Da LibreOffice Calc, un elenco si salva così: \"File\", \"Salva "
+                              L"con nome\", e come tipo \"Testo CSV\".\n";
+    std::wstring consiglio;
+    switch (formato) {
+    case Formato::excel:
+        consiglio = excel;
+        break;
+    case Formato::calc:
+        consiglio = calc;
+        break;
+    case Formato::word:
+        consiglio = L"Salvatelo come testo: da Word con \"File\", \"Salva con nome\" e come tipo "
+                    L"\"Testo normale\"; da WordPad come \"Documento di testo\"; da LibreOffice "
+                    L"Writer come \"Testo\".\n";
+        break;
+    case Formato::pagina:
+        consiglio = L"Dal registro elettronico, esportate l'elenco della classe come CSV; se il "
+                    L"registro dà un file di Excel, apritelo con Excel e salvatelo come CSV.\n";
+        break;
+    case Formato::pdf:
+        consiglio = L"Copiate i nomi in un file di testo, un alunno per riga, o esportate dal "
+                    L"registro elettronico l'elenco della classe come CSV.\n";
+        break;
+    case Formato::ufficio:
+    case Formato::binario:
+    case Formato::testo:
+        consiglio = sistema == Sistema::windows ? excel : calc;
+        break;
+    }
+    return consiglio + comeDareIlFile(sistema) + L" salvato.";
+}
+
+// The same advice, in the few words of a line of the menu.
+std::wstring inBreve(const std::wstring& nome) {
+    switch (formatoDelNome(nome).value_or(Formato::binario)) {
+    case Formato::excel:
+        return L"da Excel, salvatelo come \"CSV UTF-8\"";
+    case Formato::calc:
+        return L"da LibreOffice Calc, salvatelo come \"Testo CSV\"";
+    case Formato::word:
+        return L"salvatelo come testo (\"Testo normale\")";
+    case Formato::pagina:
+        return L"esportate dal registro l'elenco come CSV";
+    case Formato::pdf:
+        return L"copiate i nomi in un file di testo";
+    case Formato::ufficio:
+    case Formato::binario:
+    case Formato::testo:
+        break;
+    }
+    return L"non è un elenco (.txt, .csv o .tsv)";
+}
 
 } // namespace
 
@@ -77,82 +155,116 @@ std::wstring mancaIlProgramma(Sistema sistema) {
                L"Avvia sorteggio.\n"
                L"Se avete aperto lo zip con un doppio clic, estraetelo prima: clic destro sul file "
                L"zip, \"Estrai tutto...\", \"Estrai\"; poi, nella cartella estratta, aprite di "
-               L"nuovo Avvia sorteggio.";
+               L"nuovo Avvia sorteggio.\n";
     }
-    return L"Manca sorteggio, che fa l'estrazione, nella cartella di avvia-sorteggio.\n"
-           L"Estraete di nuovo l'archivio, o installate di nuovo il pacchetto.";
+    return L"Manca sorteggio, che fa l'estrazione, nella cartella di avvia-sorteggio: " +
+           rimedio(sistema) + L".\n";
 }
 
 std::wstring troppoInProfondita() {
-    return L"\nWindows non riesce ad avviare sorteggio.exe da una cartella così in profondità.\n"
+    return L"Windows non riesce ad avviare sorteggio.exe da una cartella così in profondità.\n"
            L"Spostate la cartella di Avvia sorteggio più in alto, per esempio sul Desktop, e "
-           L"riprovate.";
+           L"riprovate.\n";
 }
 
 std::wstring troppiFile(std::size_t quanti, Sistema sistema) {
     if (sistema == Sistema::windows) {
         return L"Avete trascinato " + std::to_wstring(quanti) +
-               L" file sopra Avvia sorteggio: trascinatene uno solo, quello della classe.";
+               L" file sopra Avvia sorteggio: trascinatene uno solo, quello della classe.\n";
     }
     return L"Avete dato " + std::to_wstring(quanti) +
-           L" file ad avvia-sorteggio: datene uno solo, quello della classe.";
+           L" file ad avvia-sorteggio: datene uno solo, quello della classe.\n";
 }
 
 std::wstring unaCartella(const std::wstring& nome, Sistema sistema) {
     return tra(nome) + L" è una cartella. " + comeDareIlFile(sistema) +
-           L" di una classe (.txt o .csv).";
+           L" di una classe (.txt, .csv o .tsv).\n";
 }
 
 std::wstring nonSiApre(const std::wstring& nome, const Guasto& guasto) {
-    return L"Il file " + tra(nome) + L" non si può aprire: " + motivo(guasto) + L".";
+    return L"Il file " + tra(nome) + L" non si può aprire: " + motivo(guasto) + L".\n";
 }
 
 std::wstring troppoGrande(const std::wstring& nome) {
-    return L"Il file " + tra(nome) + L" è troppo grande per essere l'elenco di una classe.";
+    return L"Il file " + tra(nome) + L" è troppo grande per essere l'elenco di una classe.\n";
 }
 
 std::wstring nonEUnElenco(const std::wstring& nome, Formato formato, Sistema sistema) {
     std::wstring testo = L"Il file " + tra(nome);
     switch (formato) {
-    case Formato::zip:
-        testo += L" non è un elenco ma un documento di Excel, di Word o di LibreOffice (.xlsx, "
-                 L".docx, .ods).";
+    case Formato::excel:
+        testo += L" è una cartella di lavoro di Excel, non un elenco.";
         break;
-    case Formato::ole:
-        testo += L" non è un elenco ma un documento di Excel o di Word (.xls, .doc).";
+    case Formato::calc:
+        testo += L" è un foglio di calcolo di LibreOffice, non un elenco.";
+        break;
+    case Formato::word:
+        testo += L" è un documento, non un elenco.";
+        break;
+    case Formato::ufficio:
+        testo += L" è un documento di Office o di LibreOffice, non un elenco.";
         break;
     case Formato::pdf:
-        testo += L" non è un elenco ma un PDF.";
+        testo += L" è un PDF, non un elenco.";
+        break;
+    case Formato::pagina:
+        testo += L" è una pagina web, come la salva il browser o il registro elettronico, non un "
+                 L"elenco.";
         break;
     case Formato::binario:
     case Formato::testo:
-        testo += L" non è un elenco: non contiene testo.";
+        testo += L" non è un elenco: non è un file di testo.";
         break;
     }
-    return testo + L"\n" + comeSalvare(sistema);
+    return testo + L"\n" + comeSalvare(formato, sistema) + L"\n";
+}
+
+std::wstring troppiAlunni(const std::wstring& nome, std::size_t alunni) {
+    return L"Il file " + tra(nome) + L" non sembra l'elenco di una classe: ha " +
+           std::to_wstring(alunni) + L" righe di testo. Un elenco ha un alunno per riga.\n";
+}
+
+std::wstring rigaLunga(const std::wstring& nome, std::size_t riga, std::size_t caratteri) {
+    return L"Il file " + tra(nome) + L" non sembra l'elenco di una classe: la riga " +
+           std::to_wstring(riga) + L" è lunga " + std::to_wstring(caratteri) +
+           L" caratteri. Un elenco ha un alunno per riga.\n";
 }
 
 std::wstring elenco(const std::wstring& nome) {
     return L"Elenco: " + nome + L"\n";
 }
 
-std::wstring intestazione(const std::wstring& riga) {
-    return L"La prima riga, " + tra(riga) + L", è l'intestazione delle colonne: non è un alunno.\n";
-}
-
-std::wstring quanti(std::size_t alunni) {
-    if (alunni > static_cast<std::size_t>(regole::MAX)) {
-        return L"Attenzione: l'elenco ha " + std::to_wstring(alunni) +
-               L" alunni, ma il programma ne legge al massimo " + MAX +
-               L": l'estrazione è tra i primi " + MAX + L".\n";
+std::wstring lasciatoFuori(const Elenco& elenco) {
+    std::wstring testo;
+    if (elenco.titoli.size() == 1) {
+        testo += L"La riga " + tra(elenco.titoli.front()) +
+                 L", sopra l'intestazione, è un titolo: resta fuori.\n";
+    } else if (!elenco.titoli.empty()) {
+        testo += L"Le righe sopra l'intestazione sono titoli e restano fuori: " +
+                 uniti(citati(elenco.titoli)) + L".\n";
     }
-    if (alunni == 1) {
-        return L"Nell'elenco c'è un alunno.\n";
+    const Intestazione& intestazione = elenco.intestazione;
+    if (!intestazione.riga.empty()) {
+        testo += L"L'intestazione delle colonne, " + tra(intestazione.riga) + L", non è un alunno.";
+        if (!intestazione.numero.empty() || !intestazione.escluse.empty()) {
+            testo += (intestazione.nomi.size() == 1 ? L" Di ogni alunno si mostra "
+                                                    : L" Di ogni alunno si mostrano ") +
+                     uniti(intestazione.nomi);
+            if (!intestazione.numero.empty()) {
+                testo += L", con il numero di registro della colonna " + tra(intestazione.numero);
+            }
+            if (!intestazione.escluse.empty()) {
+                testo += L"; " + uniti(citati(intestazione.escluse)) +
+                         (intestazione.escluse.size() == 1 ? L" resta fuori" : L" restano fuori");
+            }
+            testo += L".";
+        }
+        testo += L"\n";
     }
-    if (alunni > 1) {
-        return L"Nell'elenco ci sono " + std::to_wstring(alunni) + L" alunni.\n";
+    if (elenco.dateOCodici) {
+        testo += L"Le date e i codici fiscali restano fuori.\n";
     }
-    return L"";
+    return testo;
 }
 
 std::wstring cartellaCreata(const std::wstring& cartella) {
@@ -169,9 +281,20 @@ std::wstring cartellaImpossibile(const std::wstring& cartella, const Guasto& gua
            motivo(guasto) + L".\n\n";
 }
 
-std::wstring cartellaVuota(const std::wstring& cartella) {
-    return L"Per scegliere una classe da un menu, mettete i file delle classi (.txt o .csv) nella "
-           L"cartella " +
+std::wstring altriFile(const std::vector<std::wstring>& nomi) {
+    if (nomi.empty()) {
+        return L"";
+    }
+    std::wstring testo = L"Questi file della cartella non sono elenchi:\n";
+    for (const std::wstring& nome : nomi) {
+        testo += L"  " + nome + L": " + inBreve(nome) + L"\n";
+    }
+    return testo + L"\n";
+}
+
+std::wstring nessunElenco(const std::wstring& cartella) {
+    return L"Per scegliere una classe da un menu, mettete i file delle classi (.txt, .csv o .tsv) "
+           L"nella cartella " +
            cartella + L".\n\n";
 }
 
@@ -181,8 +304,11 @@ std::wstring menu(const std::vector<std::wstring>& classi, const std::wstring& c
     for (std::size_t k = 0; k < classi.size(); ++k) {
         testo += numerato(k + 1, larghezza) + classi[k] + L"\n";
     }
-    return testo + numerato(0, larghezza) +
-           L"scrivo gli alunni a mano\n\nQuale classe? Scrivete il numero e premete Invio: ";
+    return testo + numerato(0, larghezza) + L"scrivo gli alunni a mano\n\n";
+}
+
+std::wstring domandaClasse() {
+    return L"Quale classe? Scrivete il numero e premete Invio: ";
 }
 
 std::wstring sceltaSbagliata(std::size_t classi) {
@@ -204,30 +330,127 @@ std::wstring nessunAlunno() {
     return L"\nNell'elenco non c'è nessun alunno: nessuno da estrarre.\n";
 }
 
-std::wstring estratti(const std::vector<std::wstring>& alunni,
-                      const std::vector<std::size_t>& numeri) {
-    const std::size_t larghezza = cifre(alunni.size());
-    std::wstring righe = L"\nEstratti:\n";
-    for (const std::size_t numero : numeri) {
-        righe += numerato(numero, larghezza) + alunni.at(numero - 1) + L"\n";
+std::wstring classe(const std::vector<Alunno>& alunni, std::size_t colonne) {
+    std::size_t massimo = 0;
+    for (const Alunno& alunno : alunni) {
+        massimo = std::max(massimo, alunno.numero);
+    }
+    std::vector<std::wstring> voci;
+    voci.reserve(alunni.size());
+    for (const Alunno& alunno : alunni) {
+        voci.push_back(numerato(alunno.numero, cifre(massimo)) + alunno.nome);
+    }
+    const std::wstring quanti =
+        alunni.size() == 1 ? L"un alunno" : std::to_wstring(alunni.size()) + L" alunni";
+    return L"\nLa classe ha " + quanti + L":\n" + inColonne(voci, colonne) + L"\n";
+}
+
+std::wstring domandaAssenti() {
+    return L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: ";
+}
+
+std::wstring assenti(const std::vector<std::size_t>& numeri) {
+    return L"Assenti: " + intervalli(numeri) + L".\n";
+}
+
+std::wstring tuttiAssenti() {
+    return L"Sono tutti assenti: nessuno da estrarre.\n";
+}
+
+std::wstring troppiPresenti(std::size_t presenti) {
+    return L"\nCi sono " + std::to_wstring(presenti) + L" presenti, ma il programma estrae tra " +
+           MAX + L" al massimo: scegliete voi chi partecipa.\n";
+}
+
+std::wstring domandaChiPartecipa() {
+    return L"Chi partecipa? Scrivete i numeri di " + MAX + L" alunni al massimo (come 1-" + MAX +
+           L"): ";
+}
+
+std::wstring partecipano(const std::vector<std::size_t>& numeri) {
+    return L"Partecipano: " + intervalli(numeri) + L".\n";
+}
+
+std::optional<std::wstring> rispostaSbagliata(const Risposta& risposta) {
+    if (risposta.nonNumero) {
+        return tra(*risposta.nonNumero) +
+               L" non è un numero: scrivete i numeri degli alunni, come 3 7 12-14.\n";
+    }
+    if (risposta.fuori) {
+        return L"Nell'elenco non c'è il numero " + std::to_wstring(*risposta.fuori) + L".\n";
+    }
+    return std::nullopt;
+}
+
+std::wstring troppiScelti(std::size_t scelti) {
+    return L"Ne avete scelti " + std::to_wstring(scelti) + L": al massimo " + MAX + L".\n";
+}
+
+std::wstring nessunoScelto() {
+    return L"Scrivete i numeri di almeno un alunno presente.\n";
+}
+
+std::wstring giro(std::size_t rimasti) {
+    if (rimasti == 1) {
+        return L"\nEstratto l'ultimo alunno che non era ancora uscito:\n";
+    }
+    return L"\nEstratti tra chi non è ancora uscito (" + std::to_wstring(rimasti) + L" alunni):\n";
+}
+
+std::wstring giroDaCapo() {
+    return L"\nSono usciti tutti: si ricomincia da capo.\n";
+}
+
+std::wstring estratti(const std::vector<Alunno>& estratti, std::size_t larghezza) {
+    std::wstring righe;
+    for (const Alunno& alunno : estratti) {
+        righe += numerato(alunno.numero, larghezza) + alunno.nome + L"\n";
     }
     return righe;
 }
 
-std::wstring ancora() {
-    return L"\nPremete N per estrarre di nuovo, un altro tasto per chiudere la finestra.";
+std::wstring dueVolte() {
+    return L"Lo stesso alunno è stato estratto due volte.\n";
+}
+
+std::wstring tasti() {
+    return L"\nN estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.";
 }
 
 std::wstring nonParte(const Guasto& guasto, Sistema sistema) {
-    return L"\nNon riesco ad avviare " + programma(sistema) + L": " + motivo(guasto) + L".";
+    if (guasto.tipo == Guasto::Tipo::nonEseguibile) {
+        return L"\n" + programma(sistema) + L" è guasto: " + rimedio(sistema) + L".\n";
+    }
+    return L"\nNon riesco ad avviare " + programma(sistema) + L": " + motivo(guasto) + L".\n";
 }
 
-std::wstring anomalo(const Esecuzione& esecuzione, Sistema sistema) {
+std::wstring nonRisponde(const Guasto& guasto, Sistema sistema) {
+    return L"\nNon riesco a leggere l'estrazione di " + programma(sistema) + L": " +
+           motivo(guasto) + L".\n";
+}
+
+std::wstring interrotto(Sistema sistema) {
+    return L"\n" + programma(sistema) + L" è stato interrotto: nessuno è stato estratto.\n";
+}
+
+std::wstring crollato(const Esecuzione& esecuzione, Sistema sistema) {
     const std::wstring codice = esecuzione.segnale != 0
                                     ? L"segnale " + std::to_wstring(esecuzione.segnale)
                                     : L"codice " + esadecimale(esecuzione.stato);
     return L"\n" + programma(sistema) + L" si è fermato in modo anomalo (" + codice +
-           L"): nessuno è stato estratto.";
+           L"): nessuno è stato estratto.\n";
+}
+
+std::wstring statoInatteso(std::uint32_t stato, Sistema sistema) {
+    return L"\n" + programma(sistema) + L" si è fermato con il codice " + std::to_wstring(stato) +
+           L", che non usa: nessuno è stato estratto.\n";
+}
+
+std::wstring uscitaInattesa(Sistema sistema) {
+    return L"\n" + programma(sistema) +
+           L" ha scritto qualcosa che non è un'estrazione: nessuno è stato estratto.\nForse non è "
+           L"quello di questa versione di " +
+           avviatore(sistema) + L": " + rimedio(sistema) + L".\n";
 }
 
 } // namespace testi

@@ -2,6 +2,8 @@
 #define AVVIATORE_TESTI_H
 
 #include "codifica.h"
+#include "elenco.h"
+#include "numeri.h"
 #include "piattaforma.h"
 
 #include <cstddef>
@@ -11,6 +13,7 @@
 // Every sentence the launcher shows, each written once. They name the
 // program and the launcher as the teacher's system does ("sorteggio.exe",
 // "Avvia sorteggio" on Windows; "sorteggio", "avvia-sorteggio" on Linux).
+// Sentences end with their line end; questions with a blank.
 namespace testi {
 
 std::wstring programma(Sistema sistema);
@@ -21,7 +24,8 @@ std::wstring tra(const std::wstring& nome);
 // Why the system refused a file or the program.
 std::wstring motivo(const Guasto& guasto);
 
-// The question that keeps the window open to be read.
+// The question that keeps a window that closes with the launcher open to be
+// read.
 std::wstring chiudi();
 
 // Before anything: the program is missing, or (on Windows) too deep to be
@@ -37,35 +41,58 @@ std::wstring unaCartella(const std::wstring& nome, Sistema sistema);
 std::wstring nonSiApre(const std::wstring& nome, const Guasto& guasto);
 std::wstring troppoGrande(const std::wstring& nome);
 std::wstring nonEUnElenco(const std::wstring& nome, Formato formato, Sistema sistema);
+std::wstring troppiAlunni(const std::wstring& nome, std::size_t alunni);
+std::wstring rigaLunga(const std::wstring& nome, std::size_t riga, std::size_t caratteri);
 
-// A class list read.
+// A class list read: its name, and what was left out of it.
 std::wstring elenco(const std::wstring& nome);
-std::wstring intestazione(const std::wstring& riga);
-// How many pupils the list holds, with a warning when the program reads
-// fewer of them.
-std::wstring quanti(std::size_t alunni);
+std::wstring lasciatoFuori(const Elenco& elenco);
 
 // The class folder and its menu.
 std::wstring cartellaCreata(const std::wstring& cartella);
 std::wstring senzaDocumenti(const Guasto& guasto);
 std::wstring cartellaImpossibile(const std::wstring& cartella, const Guasto& guasto);
-std::wstring cartellaVuota(const std::wstring& cartella);
+// The files of the folder that are no lists, and what to do with each.
+std::wstring altriFile(const std::vector<std::wstring>& nomi);
+std::wstring nessunElenco(const std::wstring& cartella);
 std::wstring menu(const std::vector<std::wstring>& classi, const std::wstring& cartella);
+std::wstring domandaClasse();
 std::wstring sceltaSbagliata(std::size_t classi);
 
 // A list typed at the keyboard.
 std::wstring comeScrivere();
 std::wstring elencoPieno();
 
-// The draw.
+// Who takes part.
 std::wstring nessunAlunno();
-std::wstring estratti(const std::vector<std::wstring>& alunni,
-                      const std::vector<std::size_t>& numeri);
-std::wstring ancora();
+// The class, numbered, in columns that fit `colonne`.
+std::wstring classe(const std::vector<Alunno>& alunni, std::size_t colonne);
+std::wstring domandaAssenti();
+std::wstring assenti(const std::vector<std::size_t>& numeri);
+std::wstring tuttiAssenti();
+std::wstring troppiPresenti(std::size_t presenti);
+std::wstring domandaChiPartecipa();
+std::wstring partecipano(const std::vector<std::size_t>& numeri);
+// What is wrong with an answer, or nothing.
+std::optional<std::wstring> rispostaSbagliata(const Risposta& risposta);
+std::wstring troppiScelti(std::size_t scelti);
+std::wstring nessunoScelto();
 
-// What became of the program.
+// The draw.
+std::wstring giro(std::size_t rimasti);
+std::wstring giroDaCapo();
+// The drawn pupils, a line each, their numbers as wide as `cifre`.
+std::wstring estratti(const std::vector<Alunno>& estratti, std::size_t cifre);
+std::wstring dueVolte();
+std::wstring tasti();
+
+// Each way the program can end but with a draw, or its own explained failure.
 std::wstring nonParte(const Guasto& guasto, Sistema sistema);
-std::wstring anomalo(const Esecuzione& esecuzione, Sistema sistema);
+std::wstring nonRisponde(const Guasto& guasto, Sistema sistema);
+std::wstring interrotto(Sistema sistema);
+std::wstring crollato(const Esecuzione& esecuzione, Sistema sistema);
+std::wstring statoInatteso(std::uint32_t stato, Sistema sistema);
+std::wstring uscitaInattesa(Sistema sistema);
 
 } // namespace testi
 

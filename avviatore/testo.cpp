@@ -140,6 +140,28 @@ std::wstring numerato(std::size_t numero, std::size_t cifre) {
            L"  ";
 }
 
+std::wstring inColonne(const std::vector<std::wstring>& voci, std::size_t colonne) {
+    std::size_t larghezza = 0;
+    for (const std::wstring& voce : voci) {
+        larghezza = std::max(larghezza, voce.size());
+    }
+    // The blanks that begin each line of a numbered list keep the columns
+    // apart; a line that fills the window would take the next one's place.
+    const std::size_t quante = larghezza == 0 || colonne <= larghezza
+                                   ? 1
+                                   : std::max<std::size_t>(1, (colonne - 1) / larghezza);
+    const std::size_t righe = (voci.size() + quante - 1) / quante;
+    std::wstring testo;
+    for (std::size_t riga = 0; riga < righe; ++riga) {
+        std::wstring linea;
+        for (std::size_t k = riga; k < voci.size(); k += righe) {
+            linea += voci[k] + std::wstring(larghezza - voci[k].size(), L' ');
+        }
+        testo += linea.substr(0, linea.find_last_not_of(L' ') + 1) + L"\n";
+    }
+    return testo;
+}
+
 std::size_t cifre(std::size_t numero) {
     return std::to_wstring(numero).size();
 }

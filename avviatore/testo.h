@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The text with its lines broken at blanks so that none is longer than
 // `colonne` characters, as a console window would otherwise break them in
@@ -16,6 +17,11 @@ std::wstring aCapo(const std::wstring& testo, std::size_t colonne);
 // the drawn pupils): right-aligned to `cifre` digits after two blanks, and
 // two blanks after it.
 std::wstring numerato(std::size_t numero, std::size_t cifre);
+
+// Lines laid out side by side in as many columns as fit in `colonne`
+// characters, down each column first as a list is read; one column where
+// the window's width is not known (0). No line ends in blanks.
+std::wstring inColonne(const std::vector<std::wstring>& voci, std::size_t colonne);
 
 // How many digits `numero` has.
 std::size_t cifre(std::size_t numero);

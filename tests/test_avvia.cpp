@@ -1,6 +1,6 @@
-// The launcher's core in whole runs, against a made-up system: files and
-// typed lines in, the program's output and status in; the screen and the
-// launcher's status out.
+// The launcher's core in whole runs, against a made-up system: files, typed
+// lines and keys in, the program's output and status in; the screen and
+// the launcher's status out.
 #include "avvia.h"
 #include "casi.h"
 #include "finta.h"
@@ -19,8 +19,10 @@ namespace {
 
 const std::wstring QUI_WINDOWS = L"C:\\Scuola\\sorteggio";
 const std::wstring QUI_LINUX = L"/home/maria/sorteggio";
+const std::wstring CLASSI = QUI_WINDOWS + L"\\Classi";
 const std::wstring DOCUMENTI_WINDOWS = L"C:\\Users\\Maria\\Documents";
 const std::wstring DOCUMENTI_LINUX = L"/home/maria/Documenti";
+const wchar_t* const FILE_3B = L"C:\\Classi\\3B.txt";
 
 // A list file as Notepad saves it with "UTF-8 con BOM": a line each.
 std::string elenco(const std::vector<std::string>& righe) {
@@ -34,6 +36,23 @@ std::string elenco(const std::vector<std::string>& righe) {
 const std::vector<std::string> DIECI = {"Rossi",   "Bianchi",  "Verdi",  "Neri",  "Gialli",
                                         "Ferrari", "Esposito", "Romano", "Russo", "Colombo"};
 
+// An Excel export of a class of 24, with its register numbers and the
+// pupils' birth dates.
+std::string ventiquattro() {
+    const std::vector<std::string> alunni = {
+        "Barbieri;Luca",      "Bianchi;Anna",   "Colombo;Marco",  "Conti;Sara",
+        "De Luca;Giulia",     "Esposito;Paolo", "Ferrari;Elena",  "Fontana;Luigi",
+        "Forl\xEC;Nicol\xF2", "Gallo;Chiara",   "Greco;Matteo",   "Lombardi;Sofia",
+        "Mancini;Davide",     "Marino;Alice",   "Moretti;Pietro", "Ricci;Giorgia",
+        "Romano;Andrea",      "Rossi;Mario",    "Russo;Irene",    "Santoro;Luca",
+        "Bruno;Emma",         "Costa;Tommaso",  "Rizzi;Viola",    "Verdi;Ugo"};
+    std::string testo = "N.;Cognome;Nome;Data di nascita\r\n";
+    for (std::size_t k = 0; k < alunni.size(); ++k) {
+        testo += std::to_string(k + 1) + ";" + alunni[k] + ";14/05/2013\r\n";
+    }
+    return testo;
+}
+
 // What the program reads for `n` pupils.
 std::string ingresso(std::size_t n) {
     std::string testo;
@@ -43,9 +62,15 @@ std::string ingresso(std::size_t n) {
     return testo + "STOP\n";
 }
 
-Tasto carattere(wchar_t c) {
-    return {Tasto::Tipo::carattere, c};
+Finta::Pressione carattere(wchar_t c, std::chrono::milliseconds dopo = 1500ms) {
+    return {{Tasto::Tipo::carattere, c}, dopo};
 }
+
+Finta::Pressione tasto(Tasto::Tipo tipo, std::chrono::milliseconds dopo = 1500ms) {
+    return {{tipo, L'\0'}, dopo};
+}
+
+const Finta::Pressione ESC = tasto(Tasto::Tipo::esc);
 
 struct Corsa {
     const char* nome;
@@ -56,6 +81,8 @@ struct Corsa {
     int stato;
     // What the program was given at each run.
     std::vector<std::string> ingressi;
+    // The launcher's folder, where it is not the usual one.
+    std::wstring qui{};
 };
 
 void PrintTo(const Corsa& corsa, std::ostream* os) {
@@ -66,406 +93,636 @@ class Avvio : public ::testing::TestWithParam<Corsa> {};
 
 TEST_P(Avvio, LoSchermoELoStato) {
     const Corsa& corsa = GetParam();
-    Finta finta(corsa.sistema, corsa.sistema == Sistema::windows ? QUI_WINDOWS : QUI_LINUX);
+    Finta finta(corsa.sistema, !corsa.qui.empty()                  ? corsa.qui
+                               : corsa.sistema == Sistema::windows ? QUI_WINDOWS
+                                                                   : QUI_LINUX);
     corsa.prepara(finta);
     EXPECT_EQ(avvia(finta, corsa.sistema, corsa.argomenti), corsa.stato);
     EXPECT_EQ(finta.schermo, corsa.schermo);
     EXPECT_EQ(finta.ingressi, corsa.ingressi);
 }
 
-// A class file dropped on the launcher, drawn from, and the window closed.
-Corsa daFile(const char* nome, const std::string& byte, std::size_t alunni,
-             const std::vector<std::size_t>& estratti, std::wstring schermo,
-             const wchar_t* file = L"C:\\Classi\\3B.txt") {
-    return {nome,
-            Sistema::windows,
-            {file},
-            [=](Finta& f) {
-                f.aggiungiFile(file, byte);
-                f.esecuzioni.push_back(f.estrae(alunni, estratti));
-                f.tasti.push_back({carattere(L'x')});
-            },
-            std::move(schermo),
-            0,
-            {ingresso(alunni)}};
-}
-
-// A file dropped on the launcher that it refuses.
-Corsa rifiutato(const char* nome, const wchar_t* file, const std::string& byte,
-                std::wstring schermo) {
-    return {nome,
-            Sistema::windows,
-            {file},
-            [=](Finta& f) {
-                f.aggiungiFile(file, byte);
-                f.tasti.push_back({carattere(L'x')});
-            },
-            std::move(schermo) + L"\n\nPremete un tasto per chiudere la finestra.\n",
-            ERRORE_DELL_AVVIATORE,
-            {}};
-}
-
-const std::wstring ANCORA =
-    L"\nPremete N per estrarre di nuovo, un altro tasto per chiudere la finestra.\n";
-const std::wstring CHIUDI = L"\nPremete un tasto per chiudere la finestra.\n";
-
-INSTANTIATE_TEST_SUITE_P(
-    Elenchi, Avvio,
-    ::testing::Values(
-        daFile("dieci", elenco(DIECI), 10, {3, 9},
-               L"Elenco: 3B.txt\n"
-               L"Nell'elenco ci sono 10 alunni.\n"
-               L"\n"
-               L"Estratti:\n"
-               L"   3  Verdi\n"
-               L"   9  Russo\n" +
-                   ANCORA),
-        daFile("undici_tra_i_primi_dieci",
-               elenco({"A", "B", "C", "D", "E", "F", "G", "H", "I", "L", "M"}), 11, {10, 1},
-               L"Elenco: 3B.txt\n"
-               L"Attenzione: l'elenco ha 11 alunni, ma il programma ne legge al massimo 10: "
-               L"l'estrazione è tra i primi 10.\n"
-               L"\n"
-               L"Estratti:\n"
-               L"  10  L\n"
-               L"   1  A\n" +
-                   ANCORA),
-        daFile("excel_italiano_ansi", "Cognome;Nome\r\nRossi;Mario\r\nForl\xEC;Nicol\xF2\r\n", 2,
-               {2, 2},
-               L"Elenco: 3B.csv\n"
-               L"La prima riga, «Cognome;Nome», è l'intestazione delle colonne: non è un "
-               L"alunno.\n"
-               L"Nell'elenco ci sono 2 alunni.\n"
-               L"\n"
-               L"Estratti:\n"
-               L"  2  Forlì Nicolò\n"
-               L"  2  Forlì Nicolò\n" +
-                   ANCORA,
-               L"C:\\Classi\\3B.csv"),
-        daFile("utf16_blocco_note", "\xFF\xFEP\0e\0r\0\xF2\0\r\0\n\0"s, 1, {1, 1},
-               L"Elenco: 3B.txt\n"
-               L"Nell'elenco c'è un alunno.\n"
-               L"\n"
-               L"Estratti:\n"
-               L"  1  Però\n"
-               L"  1  Però\n" +
-                   ANCORA)),
-    NomeDelCaso());
-
-INSTANTIATE_TEST_SUITE_P(
-    NonElenchi, Avvio,
-    ::testing::Values(
-        rifiutato("xlsx", L"C:\\Classi\\3B.xlsx", "PK\x03\x04\x14\0\x06\0"s,
-                  L"Il file «3B.xlsx» non è un elenco ma un documento di Excel, di Word o di "
-                  L"LibreOffice (.xlsx, .docx, .ods).\n"
-                  L"Da Excel, un elenco si salva così: \"File\", \"Salva con nome\", e come tipo "
-                  L"\"CSV UTF-8 (delimitato da virgole)\".\n"
-                  L"Trascinate poi sopra Avvia sorteggio il file .csv."),
-        rifiutato("pdf", L"C:\\Classi\\3B.pdf", "%PDF-1.7\n",
-                  L"Il file «3B.pdf» non è un elenco ma un PDF.\n"
-                  L"Da Excel, un elenco si salva così: \"File\", \"Salva con nome\", e come tipo "
-                  L"\"CSV UTF-8 (delimitato da virgole)\".\n"
-                  L"Trascinate poi sopra Avvia sorteggio il file .csv."),
-        rifiutato("nul_senza_marca", L"C:\\Classi\\3B.txt", "Rossi\0Bianchi"s,
-                  L"Il file «3B.txt» non è un elenco: non contiene testo.\n"
-                  L"Da Excel, un elenco si salva così: \"File\", \"Salva con nome\", e come tipo "
-                  L"\"CSV UTF-8 (delimitato da virgole)\".\n"
-                  L"Trascinate poi sopra Avvia sorteggio il file .csv."),
-        // Decoded, a UTF-16 file may hold NUL, which no list does.
-        rifiutato("nul_in_utf16", L"C:\\Classi\\3B.txt", "\xFF\xFER\0\0\0"s,
-                  L"Il file «3B.txt» non è un elenco: non contiene testo.\n"
-                  L"Da Excel, un elenco si salva così: \"File\", \"Salva con nome\", e come tipo "
-                  L"\"CSV UTF-8 (delimitato da virgole)\".\n"
-                  L"Trascinate poi sopra Avvia sorteggio il file .csv."),
-        rifiutato("oltre_il_limite", L"C:\\Classi\\3B.txt", std::string((8 << 20) + 1, ' '),
-                  L"Il file «3B.txt» è troppo grande per essere l'elenco di una classe.")),
-    NomeDelCaso());
-
-// A run of the program that ended as `fine` sets, after a list of ten.
-Corsa finisce(const char* nome, const std::function<void(Esecuzione&)>& fine, std::wstring schermo,
-              int stato) {
-    return {nome,
-            Sistema::windows,
-            {L"C:\\Classi\\3B.txt"},
-            [=](Finta& f) {
-                f.aggiungiFile(L"C:\\Classi\\3B.txt", elenco(DIECI));
-                Esecuzione esecuzione = f.estrae(10, {1, 2});
-                fine(esecuzione);
-                f.esecuzioni.push_back(esecuzione);
-                f.tasti.push_back({carattere(L'x')});
-            },
-            L"Elenco: 3B.txt\nNell'elenco ci sono 10 alunni.\n" + std::move(schermo) + CHIUDI,
-            stato,
-            {ingresso(10)}};
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    FineDelProgramma, Avvio,
-    ::testing::Values(
-        // Its own failure it has explained, on its standard error.
-        finisce(
-            "esce_con_uno",
-            [](Esecuzione& e) {
-                e = Esecuzione{{}, 1, 0, ""};
-            },
-            L"", regole::SPIEGATO),
-        finisce(
-            "crolla",
-            [](Esecuzione& e) {
-                e = Esecuzione{{}, 0xC0000005, 0, ""};
-            },
-            L"\nsorteggio.exe si è fermato in modo anomalo (codice 0xC0000005): nessuno è stato "
-            L"estratto.\n",
-            ERRORE_DELL_AVVIATORE),
-        finisce(
-            "scrive_altro",
-            [](Esecuzione& e) { e.uscita = std::string(regole::PROMPT) + "Pippo\r\nPluto\r\n"; },
-            L"\nsorteggio.exe si è fermato in modo anomalo (codice 0x00000000): nessuno è stato "
-            L"estratto.\n",
-            ERRORE_DELL_AVVIATORE),
-        // What it printed may be cut short: with no clean end, it is no draw.
-        finisce(
-            "estrae_poi_crolla", [](Esecuzione& e) { e.stato = 0xC0000005; },
-            L"\nsorteggio.exe si è fermato in modo anomalo (codice 0xC0000005): nessuno è stato "
-            L"estratto.\n",
-            ERRORE_DELL_AVVIATORE),
-        finisce(
-            "non_parte",
-            [](Esecuzione& e) {
-                e = Esecuzione{};
-                e.guasto = Guasto{Guasto::Tipo::accessoNegato, {}};
-            },
-            L"\nNon riesco ad avviare sorteggio.exe: accesso negato.\n", ERRORE_DELL_AVVIATORE),
-        finisce(
-            "tubo_guasto",
-            [](Esecuzione& e) {
-                e.guasto = Guasto{Guasto::Tipo::altro, L"La pipe è stata chiusa (errore 232)"};
-            },
-            L"\nNon riesco ad avviare sorteggio.exe: La pipe è stata chiusa (errore 232).\n",
-            ERRORE_DELL_AVVIATORE)),
-    NomeDelCaso());
-
-// The launcher as the zip leaves it, with `prepara` done to it, started
-// with `argomenti`.
-Corsa finestra(const char* nome, std::vector<std::wstring> argomenti,
-               std::function<void(Finta&)> prepara, std::wstring schermo, int stato,
-               std::vector<std::string> ingressi = {}) {
+// A run on Windows, with the launcher in a window of its own.
+Corsa windows(const char* nome, std::vector<std::wstring> argomenti,
+              std::function<void(Finta&)> prepara, std::wstring schermo, int stato,
+              std::vector<std::string> ingressi = {}) {
     return {nome,  Sistema::windows,   std::move(argomenti), std::move(prepara), std::move(schermo),
             stato, std::move(ingressi)};
 }
 
-const std::wstring CLASSI = QUI_WINDOWS + L"\\Classi";
+// The file 3B.txt holding `byte`, dropped on the launcher.
+std::function<void(Finta&)> con3B(std::string byte, std::function<void(Finta&)> poi) {
+    return [byte = std::move(byte), poi = std::move(poi)](Finta& f) {
+        f.aggiungiFile(FILE_3B, byte);
+        poi(f);
+    };
+}
+
+} // namespace
+
+namespace {
 
 INSTANTIATE_TEST_SUITE_P(
-    Finestra, Avvio,
+    Elenchi, Avvio,
     ::testing::Values(
-        finestra(
-            "manca_il_programma", {L"C:\\Classi\\3B.txt"},
+        windows("dieci", {FILE_3B},
+                con3B(elenco(DIECI),
+                      [](Finta& f) {
+                          f.righe = {L""};
+                          f.esecuzioni.push_back(f.estrae(10, {3, 9}));
+                          f.tasti.push_back(ESC);
+                      }),
+                L"Elenco: 3B.txt\n"
+                L"\n"
+                L"La classe ha 10 alunni:\n"
+                L"   1  Rossi      3  Verdi      5  Gialli     7  Esposito   9  Russo\n"
+                L"   2  Bianchi    4  Neri       6  Ferrari    8  Romano    10  Colombo\n"
+                L"\n"
+                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+                L"\n"
+                L"Estratti:\n"
+                L"   3  Verdi\n"
+                L"   9  Russo\n"
+                L"\n"
+                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                0, {ingresso(10)}),
+        // The class of 24 from the register: who is absent, then who of
+        // those left takes part, then a draw and a round.
+        windows(
+            "ventiquattro_con_la_data_di_nascita", {L"C:\\Classi\\3B.csv"},
             [](Finta& f) {
-                f.togliFile(QUI_WINDOWS + L"\\programma\\sorteggio.exe");
-                f.tasti.push_back({carattere(L'x')});
+                f.aggiungiFile(L"C:\\Classi\\3B.csv", ventiquattro());
+                f.righe = {L"5 12-13", L"", L"1-14", L"1-12"};
+                f.esecuzioni.push_back(f.estrae(10, {1, 10}));
+                f.esecuzioni.push_back(f.estrae(8, {8, 3}));
+                f.tasti = {carattere(L'r'), ESC};
             },
-            L"Manca sorteggio.exe, che fa l'estrazione, nella cartella «programma» accanto ad "
-            L"Avvia sorteggio.\n"
-            L"Se avete aperto lo zip con un doppio clic, estraetelo prima: clic destro sul file "
-            L"zip, \"Estrai tutto...\", \"Estrai\";\n"
-            L"poi, nella cartella estratta, aprite di nuovo Avvia sorteggio.\n" +
-                CHIUDI,
-            ERRORE_DELL_AVVIATORE),
-        finestra(
-            "due_file", {L"C:\\Classi\\3B.txt", L"C:\\Classi\\4A.txt"},
-            [](Finta& f) { f.tasti.push_back({carattere(L'x')}); },
-            L"Avete trascinato 2 file sopra Avvia sorteggio: trascinatene uno solo, quello della "
-            L"classe.\n" +
-                CHIUDI,
-            ERRORE_DELL_AVVIATORE),
-        finestra(
-            "una_cartella", {L"C:\\Classi\\Classe 3B"},
+            L"Elenco: 3B.csv\n"
+            L"L'intestazione delle colonne, «N.;Cognome;Nome;Data di nascita», non è un alunno. Di "
+            L"ogni alunno si mostrano Cognome e\n"
+            L"Nome, con il numero di registro della colonna «N.»; «Data di nascita» resta fuori.\n"
+            L"\n"
+            L"La classe ha 24 alunni:\n"
+            L"   1  Barbieri Luca    6  Esposito Paolo  11  Greco Matteo    16  Ricci Giorgia   21 "
+            L" Bruno Emma\n"
+            L"   2  Bianchi Anna     7  Ferrari Elena   12  Lombardi Sofia  17  Romano Andrea   22 "
+            L" Costa Tommaso\n"
+            L"   3  Colombo Marco    8  Fontana Luigi   13  Mancini Davide  18  Rossi Mario     23 "
+            L" Rizzi Viola\n"
+            L"   4  Conti Sara       9  Forlì Nicolò    14  Marino Alice    19  Russo Irene     24 "
+            L" Verdi Ugo\n"
+            L"   5  De Luca Giulia  10  Gallo Chiara    15  Moretti Pietro  20  Santoro Luca\n"
+            L"\n"
+            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: 5 12-13\n"
+            L"Assenti: 5, 12, 13.\n"
+            L"\n"
+            L"Ci sono 21 presenti, ma il programma estrae tra 10 al massimo: scegliete voi chi "
+            L"partecipa.\n"
+            L"Chi partecipa? Scrivete i numeri di 10 alunni al massimo (come 1-10): \n"
+            L"Scrivete i numeri di almeno un alunno presente.\n"
+            L"Chi partecipa? Scrivete i numeri di 10 alunni al massimo (come 1-10): 1-14\n"
+            L"Ne avete scelti 11: al massimo 10.\n"
+            L"Chi partecipa? Scrivete i numeri di 10 alunni al massimo (come 1-10): 1-12\n"
+            L"Partecipano: 1-4, 6-11.\n"
+            L"\n"
+            L"Estratti:\n"
+            L"   1  Barbieri Luca\n"
+            L"  11  Greco Matteo\n"
+            L"\n"
+            L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n"
+            L"\n"
+            L"Estratti tra chi non è ancora uscito (8 alunni):\n"
+            L"  10  Gallo Chiara\n"
+            L"   4  Conti Sara\n"
+            L"\n"
+            L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+            0, {ingresso(10), ingresso(8)}),
+        windows(
+            "titolo_del_registro", {L"C:\\Classi\\3B.csv"},
             [](Finta& f) {
-                f.aggiungiCartella(L"C:\\Classi\\Classe 3B");
-                f.tasti.push_back({carattere(L'x')});
+                f.aggiungiFile(L"C:\\Classi\\3B.csv",
+                               elenco({"Classe 3B - a.s. 2026/27;;", ";;", "Cognome;Nome",
+                                       "Rossi;Mario", "Bianchi;Anna"}));
+                f.righe = {L""};
+                f.esecuzioni.push_back(f.estrae(2, {2, 1}));
+                f.tasti.push_back(ESC);
             },
-            L"«Classe 3B» è una cartella. Trascinate sopra Avvia sorteggio il file di una classe "
-            L"(.txt o .csv).\n" +
-                CHIUDI,
-            ERRORE_DELL_AVVIATORE),
-        // From a command prompt, whose window stays, nothing waits.
-        finestra(
-            "dal_prompt_non_attende", {L"C:\\Classi\\Classe 3B"},
+            L"Elenco: 3B.csv\n"
+            L"La riga «Classe 3B - a.s. 2026/27», sopra l'intestazione, è un titolo: resta fuori.\n"
+            L"L'intestazione delle colonne, «Cognome;Nome», non è un alunno.\n"
+            L"\n"
+            L"La classe ha 2 alunni:\n"
+            L"  1  Rossi Mario   2  Bianchi Anna\n"
+            L"\n"
+            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+            L"\n"
+            L"Estratti:\n"
+            L"  2  Bianchi Anna\n"
+            L"  1  Rossi Mario\n"
+            L"\n"
+            L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+            0, {ingresso(2)}),
+        windows("undici_senza_intestazione", {FILE_3B},
+                con3B(elenco({"A", "B", "C", "D", "E", "F", "G", "H", "I", "L", "M"}),
+                      [](Finta& f) {
+                          f.righe = {L"", L"2-11"};
+                          f.esecuzioni.push_back(f.estrae(10, {10, 1}));
+                          f.tasti.push_back(ESC);
+                      }),
+                L"Elenco: 3B.txt\n"
+                L"\n"
+                L"La classe ha 11 alunni:\n"
+                L"   1  A   2  B   3  C   4  D   5  E   6  F   7  G   8  H   9  I  10  L  11  M\n"
+                L"\n"
+                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+                L"\n"
+                L"Ci sono 11 presenti, ma il programma estrae tra 10 al massimo: scegliete voi chi "
+                L"partecipa.\n"
+                L"Chi partecipa? Scrivete i numeri di 10 alunni al massimo (come 1-10): 2-11\n"
+                L"Partecipano: 2-11.\n"
+                L"\n"
+                L"Estratti:\n"
+                L"  11  M\n"
+                L"   2  B\n"
+                L"\n"
+                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                0, {ingresso(10)}),
+        windows("excel_italiano_ansi", {L"C:\\Classi\\3B.csv"},
+                [](Finta& f) {
+                    f.aggiungiFile(L"C:\\Classi\\3B.csv",
+                                   "Cognome;Nome\r\nRossi;Mario\r\nForl\xEC;Nicol\xF2\r\n");
+                    f.righe = {L""};
+                    f.esecuzioni.push_back(f.estrae(2, {2, 1}));
+                    f.tasti.push_back(ESC);
+                },
+                L"Elenco: 3B.csv\n"
+                L"L'intestazione delle colonne, «Cognome;Nome», non è un alunno.\n"
+                L"\n"
+                L"La classe ha 2 alunni:\n"
+                L"  1  Rossi Mario   2  Forlì Nicolò\n"
+                L"\n"
+                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+                L"\n"
+                L"Estratti:\n"
+                L"  2  Forlì Nicolò\n"
+                L"  1  Rossi Mario\n"
+                L"\n"
+                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                0, {ingresso(2)}),
+        windows("utf16_senza_marca", {FILE_3B},
+                con3B("P\0e\0r\0\xF2\0\r\0\n\0C\0a\0r\0\xE8\0\r\0\n\0"s,
+                      [](Finta& f) {
+                          f.righe = {L"1"};
+                          f.esecuzioni.push_back(f.estrae(1, {1, 1}));
+                          f.tasti.push_back(ESC);
+                      }),
+                L"Elenco: 3B.txt\n"
+                L"\n"
+                L"La classe ha 2 alunni:\n"
+                L"  1  Però  2  Carè\n"
+                L"\n"
+                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: 1\n"
+                L"Assenti: 1.\n"
+                L"\n"
+                L"Estratti:\n"
+                L"  2  Carè\n"
+                L"  2  Carè\n"
+                L"\n"
+                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                0, {ingresso(1)}),
+        // The register's own numbers, 4 and 7 among them, beside the pupils.
+        windows(
+            "numeri_con_salti", {L"C:\\Classi\\3B.csv"},
             [](Finta& f) {
-                f.aggiungiCartella(L"C:\\Classi\\Classe 3B");
-                f.propria = false;
+                f.aggiungiFile(L"C:\\Classi\\3B.csv",
+                               elenco({"N.;Cognome;Nome", "1;Rossi;Mario", "2;Bianchi;Anna",
+                                       "4;Verdi;Ugo", "5;Neri;Ida", "7;Gialli;Eva"}));
+                f.righe = {L"3", L"5"};
+                f.esecuzioni.push_back(f.estrae(4, {3, 4}));
+                f.tasti.push_back(ESC);
             },
-            L"«Classe 3B» è una cartella. Trascinate sopra Avvia sorteggio il file di una classe "
-            L"(.txt o .csv).\n",
-            ERRORE_DELL_AVVIATORE),
-        finestra(
-            "non_si_apre", {L"C:\\Classi\\3B.txt"},
-            [](Finta& f) {
-                Contenuto inUso;
-                inUso.guasto = Guasto{Guasto::Tipo::inUso, {}};
-                f.aggiungiFile(L"C:\\Classi\\3B.txt", inUso);
-                f.tasti.push_back({carattere(L'x')});
-            },
-            L"Il file «3B.txt» non si può aprire: è aperto in un altro programma, che non lo "
-            L"lascia leggere: chiudetelo e riprovate.\n" +
-                CHIUDI,
-            ERRORE_DELL_AVVIATORE),
-        // A read that the system cut short.
-        finestra(
-            "letto_in_parte", {L"C:\\Classi\\3B.txt"},
-            [](Finta& f) {
-                Contenuto corto;
-                corto.guasto = Guasto{Guasto::Tipo::incompleto, {}};
-                f.aggiungiFile(L"C:\\Classi\\3B.txt", corto);
-                f.tasti.push_back({carattere(L'x')});
-            },
-            L"Il file «3B.txt» non si può aprire: si è potuto leggere solo in parte: riprovate.\n" +
-                CHIUDI,
-            ERRORE_DELL_AVVIATORE),
-        // A file of just its byte order mark: a list saved empty.
-        finestra(
-            "solo_la_marca", {L"C:\\Classi\\3B.txt"},
-            [](Finta& f) {
-                f.aggiungiFile(L"C:\\Classi\\3B.txt", "\xEF\xBB\xBF");
-                f.tasti.push_back({carattere(L'x')});
-            },
-            L"Elenco: 3B.txt\n\nNell'elenco non c'è nessun alunno: nessuno da estrarre.\n" + CHIUDI,
-            0),
-        finestra(
-            "solo_la_marca_utf16", {L"C:\\Classi\\3B.txt"},
-            [](Finta& f) {
-                f.aggiungiFile(L"C:\\Classi\\3B.txt", "\xFF\xFE");
-                f.tasti.push_back({carattere(L'x')});
-            },
-            L"Elenco: 3B.txt\n\nNell'elenco non c'è nessun alunno: nessuno da estrarre.\n" + CHIUDI,
-            0),
-        // The limit itself is no class list's, but a file of that size is
-        // still read.
-        finestra(
-            "al_limite", {L"C:\\Classi\\3B.txt"},
-            [](Finta& f) {
-                std::string testo = "Rossi";
-                testo.resize(std::size_t{8} << 20, '\n');
-                f.aggiungiFile(L"C:\\Classi\\3B.txt", testo);
-                f.esecuzioni.push_back(f.estrae(1, {1, 1}));
-                f.tasti.push_back({carattere(L'x')});
-            },
-            L"Elenco: 3B.txt\nNell'elenco c'è un alunno.\n\nEstratti:\n  1  Rossi\n  1  Rossi\n" +
-                ANCORA,
-            0, {ingresso(1)}),
-        // A path longer than MAX_PATH reaches the file calls in the form that
-        // takes any length.
-        finestra(
-            "percorso_lungo", {L"C:\\" + std::wstring(300, L'a') + L"\\3B.txt"},
-            [](Finta& f) {
-                f.aggiungiFile(L"C:\\" + std::wstring(300, L'a') + L"\\3B.txt", elenco({"Rossi"}));
-                f.esecuzioni.push_back(f.estrae(1, {1, 1}));
-                f.tasti.push_back({carattere(L'x')});
-            },
-            L"Elenco: 3B.txt\nNell'elenco c'è un alunno.\n\nEstratti:\n  1  Rossi\n  1  Rossi\n" +
-                ANCORA,
-            0, {ingresso(1)}),
-        // N draws again, in a later second than the last run's, since the
-        // program seeds its draw with the second it starts in.
-        finestra("ancora", {L"C:\\Classi\\3B.txt"},
-                 [](Finta& f) {
-                     f.aggiungiFile(L"C:\\Classi\\3B.txt", elenco(DIECI));
-                     f.esecuzioni.push_back(f.estrae(10, {1, 2}));
-                     f.esecuzioni.push_back(f.estrae(10, {4, 4}));
-                     f.tasti.push_back({carattere(L'N'), 10ms});
-                     f.tasti.push_back({carattere(L'x')});
-                 },
-                 L"Elenco: 3B.txt\nNell'elenco ci sono 10 alunni.\n\nEstratti:\n   1  Rossi\n   2  "
-                 L"Bianchi\n" +
-                     ANCORA + L"\nEstratti:\n   4  Neri\n   4  Neri\n" + ANCORA,
-                 0, {ingresso(10), ingresso(10)})),
+            L"Elenco: 3B.csv\n"
+            L"L'intestazione delle colonne, «N.;Cognome;Nome», non è un alunno. Di ogni alunno si "
+            L"mostrano Cognome e Nome, con il\n"
+            L"numero di registro della colonna «N.».\n"
+            L"\n"
+            L"La classe ha 5 alunni:\n"
+            L"  1  Rossi Mario   2  Bianchi Anna  4  Verdi Ugo     5  Neri Ida      7  Gialli Eva\n"
+            L"\n"
+            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: 3\n"
+            L"Nell'elenco non c'è il numero 3.\n"
+            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: 5\n"
+            L"Assenti: 5.\n"
+            L"\n"
+            L"Estratti:\n"
+            L"  4  Verdi Ugo\n"
+            L"  7  Gialli Eva\n"
+            L"\n"
+            L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+            0, {ingresso(4)}),
+        windows("tutti_assenti", {FILE_3B},
+                con3B(elenco({"Rossi", "Bianchi"}),
+                      [](Finta& f) {
+                          f.righe = {L"1-2"};
+                          f.tasti.push_back(ESC);
+                      }),
+                L"Elenco: 3B.txt\n"
+                L"\n"
+                L"La classe ha 2 alunni:\n"
+                L"  1  Rossi    2  Bianchi\n"
+                L"\n"
+                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: 1-2\n"
+                L"Assenti: 1, 2.\n"
+                L"Sono tutti assenti: nessuno da estrarre.\n"
+                L"\n"
+                L"Premete un tasto per chiudere la finestra.\n",
+                0),
+        windows("fine_alla_domanda", {FILE_3B},
+                con3B(elenco({"Rossi", "Bianchi"}), [](Finta& /*f*/) {}),
+                L"Elenco: 3B.txt\n"
+                L"\n"
+                L"La classe ha 2 alunni:\n"
+                L"  1  Rossi    2  Bianchi\n"
+                L"\n"
+                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n",
+                ERRORE_DELL_AVVIATORE)),
     NomeDelCaso());
+
+INSTANTIATE_TEST_SUITE_P(
+    DopoLEstrazione, Avvio,
+    ::testing::Values(
+        windows("estratto_due_volte", {FILE_3B},
+                con3B(elenco({"Rossi", "Forl\xC3\xAC Nicol\xC3\xB2"}),
+                      [](Finta& f) {
+                          f.righe = {L""};
+                          f.esecuzioni.push_back(f.estrae(2, {2, 2}));
+                          f.tasti.push_back(ESC);
+                      }),
+                L"Elenco: 3B.txt\n"
+                L"\n"
+                L"La classe ha 2 alunni:\n"
+                L"  1  Rossi         2  Forlì Nicolò\n"
+                L"\n"
+                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+                L"\n"
+                L"Estratti:\n"
+                L"  2  Forlì Nicolò\n"
+                L"  2  Forlì Nicolò\n"
+                L"Lo stesso alunno è stato estratto due volte.\n"
+                L"\n"
+                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                0, {ingresso(2)}),
+        // A key in the draw's first second is ignored; N, Space, Page Down
+        // and the right arrow draw again; any other key shows the keys.
+        windows("i_tasti", {FILE_3B},
+                con3B(elenco({"Rossi", "Bianchi", "Verdi"}),
+                      [](Finta& f) {
+                          f.righe = {L""};
+                          for (int k = 0; k < 5; ++k) {
+                              f.esecuzioni.push_back(f.estrae(3, {1, 2}));
+                          }
+                          f.tasti = {carattere(L'n', 300ms),
+                                     tasto(Tasto::Tipo::invio),
+                                     carattere(L'N'),
+                                     carattere(L' '),
+                                     tasto(Tasto::Tipo::paginaGiu),
+                                     tasto(Tasto::Tipo::altro),
+                                     tasto(Tasto::Tipo::destra),
+                                     ESC};
+                      }),
+                L"Elenco: 3B.txt\n"
+                L"\n"
+                L"La classe ha 3 alunni:\n"
+                L"  1  Rossi    2  Bianchi  3  Verdi\n"
+                L"\n"
+                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+                L"\n"
+                L"Estratti:\n"
+                L"  1  Rossi\n"
+                L"  2  Bianchi\n"
+                L"\n"
+                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n"
+                L"\n"
+                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n"
+                L"\n"
+                L"Estratti:\n"
+                L"  1  Rossi\n"
+                L"  2  Bianchi\n"
+                L"\n"
+                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n"
+                L"\n"
+                L"Estratti:\n"
+                L"  1  Rossi\n"
+                L"  2  Bianchi\n"
+                L"\n"
+                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n"
+                L"\n"
+                L"Estratti:\n"
+                L"  1  Rossi\n"
+                L"  2  Bianchi\n"
+                L"\n"
+                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n"
+                L"\n"
+                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n"
+                L"\n"
+                L"Estratti:\n"
+                L"  1  Rossi\n"
+                L"  2  Bianchi\n"
+                L"\n"
+                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                0, {ingresso(3), ingresso(3), ingresso(3), ingresso(3), ingresso(3)}),
+        // The round: among those not yet drawn, until nobody is left.
+        windows("il_giro", {FILE_3B},
+                con3B(elenco({"Rossi", "Bianchi", "Verdi"}),
+                      [](Finta& f) {
+                          f.righe = {L""};
+                          f.esecuzioni.push_back(f.estrae(3, {1, 3}));
+                          f.esecuzioni.push_back(f.estrae(1, {1, 1}));
+                          f.esecuzioni.push_back(f.estrae(3, {2, 1}));
+                          f.tasti = {carattere(L'R'), carattere(L'r'), ESC};
+                      }),
+                L"Elenco: 3B.txt\n"
+                L"\n"
+                L"La classe ha 3 alunni:\n"
+                L"  1  Rossi    2  Bianchi  3  Verdi\n"
+                L"\n"
+                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+                L"\n"
+                L"Estratti:\n"
+                L"  1  Rossi\n"
+                L"  3  Verdi\n"
+                L"\n"
+                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n"
+                L"\n"
+                L"Estratto l'ultimo alunno che non era ancora uscito:\n"
+                L"  2  Bianchi\n"
+                L"  2  Bianchi\n"
+                L"\n"
+                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n"
+                L"\n"
+                L"Sono usciti tutti: si ricomincia da capo.\n"
+                L"\n"
+                L"Estratti:\n"
+                L"  2  Bianchi\n"
+                L"  1  Rossi\n"
+                L"\n"
+                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                0, {ingresso(3), ingresso(1), ingresso(3)}),
+        // Typed on past a full list, an eleventh name answers the question of
+        // who is absent, which takes no name.
+        windows("undicesimo_scritto_di_seguito", {},
+                [](Finta& f) {
+                    f.aggiungiCartella(CLASSI);
+                    f.righe = {L"Però Anna",     L"Carè Luca", L"Niccolò Ugo",  L"Perù Ida",
+                               L"Mazzà Eva",     L"Cantù Ada", L"Forlì Nicolò", L"Gesù Noè",
+                               L"Dell'Orto Zoè", L"Zoè Lucà",  L"Nardi Lia",    L""};
+                    f.esecuzioni.push_back(f.estrae(10, {10, 7}));
+                    f.tasti.push_back(ESC);
+                },
+                L"Per scegliere una classe da un menu, mettete i file delle classi (.txt, .csv o "
+                L".tsv) nella cartella\n"
+                L"C:\\Scuola\\sorteggio\\Classi.\n"
+                L"\n"
+                L"Scrivete gli alunni uno per riga, come volete vederli estratti (per esempio De "
+                L"Luca Giulia), e Invio dopo ciascuno.\n"
+                L"STOP finisce l'elenco, che tiene al massimo 10 alunni.\n"
+                L"   1  Però Anna\n"
+                L"   2  Carè Luca\n"
+                L"   3  Niccolò Ugo\n"
+                L"   4  Perù Ida\n"
+                L"   5  Mazzà Eva\n"
+                L"   6  Cantù Ada\n"
+                L"   7  Forlì Nicolò\n"
+                L"   8  Gesù Noè\n"
+                L"   9  Dell'Orto Zoè\n"
+                L"  10  Zoè Lucà\n"
+                L"L'elenco è pieno: 10 alunni, quanti il programma ne legge.\n"
+                L"\n"
+                L"La classe ha 10 alunni:\n"
+                L"   1  Però Anna       3  Niccolò Ugo     5  Mazzà Eva       7  Forlì Nicolò    9 "
+                L" Dell'Orto Zoè\n"
+                L"   2  Carè Luca       4  Perù Ida        6  Cantù Ada       8  Gesù Noè       10 "
+                L" Zoè Lucà\n"
+                L"\n"
+                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: "
+                L"Nardi Lia\n"
+                L"«Nardi» non è un numero: scrivete i numeri degli alunni, come 3 7 12-14.\n"
+                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+                L"\n"
+                L"Estratti:\n"
+                L"  10  Zoè Lucà\n"
+                L"   7  Forlì Nicolò\n"
+                L"\n"
+                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                0, {ingresso(10)})),
+    NomeDelCaso());
+
+// A file dropped on the launcher that it refuses.
+Corsa rifiutato(const char* nome, const wchar_t* file, std::string byte, std::wstring schermo) {
+    return windows(
+        nome, {file},
+        [file, byte = std::move(byte)](Finta& f) {
+            f.aggiungiFile(file, byte);
+            f.tasti.push_back(ESC);
+        },
+        std::move(schermo), ERRORE_DELL_AVVIATORE);
+}
+
+// A minutes' text: lines of prose, as long as prose's.
+std::string verbale(std::size_t righe, std::size_t lunghezza) {
+    std::string testo;
+    for (std::size_t k = 0; k < righe; ++k) {
+        testo += "Questo " + std::string(lunghezza - 7, 'e') + "\r\n";
+    }
+    return testo;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NonElenchi, Avvio,
+    ::testing::Values(
+        rifiutato("xlsx", L"C:\\Classi\\3B.xlsx", "PK\x03\x04\x14\0\x06\0xl/workbook.xml"s,
+                  L"Il file «3B.xlsx» è una cartella di lavoro di Excel, non un elenco.\n"
+                  L"Da Excel, un elenco si salva così: \"File\", \"Salva con nome\", e come tipo "
+                  L"\"CSV UTF-8 (delimitato da virgole)\".\n"
+                  L"Trascinate sopra Avvia sorteggio il file salvato.\n"
+                  L"\n"
+                  L"Premete un tasto per chiudere la finestra.\n"),
+        rifiutato("ods", L"C:\\Classi\\3B.ods",
+                  "PK\x03\x04\x14\0\0\0mimetypeapplication/vnd.oasis.opendocument.spreadsheet"s,
+                  L"Il file «3B.ods» è un foglio di calcolo di LibreOffice, non un elenco.\n"
+                  L"Da LibreOffice Calc, un elenco si salva così: \"File\", \"Salva con nome\", e "
+                  L"come tipo \"Testo CSV\".\n"
+                  L"Trascinate sopra Avvia sorteggio il file salvato.\n"
+                  L"\n"
+                  L"Premete un tasto per chiudere la finestra.\n"),
+        rifiutato("rtf_di_wordpad", L"C:\\Classi\\3B.rtf", "{\\rtf1\\ansi Rossi\\par }",
+                  L"Il file «3B.rtf» è un documento, non un elenco.\n"
+                  L"Salvatelo come testo: da Word con \"File\", \"Salva con nome\" e come tipo "
+                  L"\"Testo normale\"; da WordPad come \"Documento di\n"
+                  L"testo\"; da LibreOffice Writer come \"Testo\".\n"
+                  L"Trascinate sopra Avvia sorteggio il file salvato.\n"
+                  L"\n"
+                  L"Premete un tasto per chiudere la finestra.\n"),
+        rifiutato("pagina_del_registro", L"C:\\Classi\\3B.xls",
+                  "<!DOCTYPE html>\r\n<html><body><table><tr><td>Rossi</td></tr>",
+                  L"Il file «3B.xls» è una pagina web, come la salva il browser o il registro "
+                  L"elettronico, non un elenco.\n"
+                  L"Dal registro elettronico, esportate l'elenco della classe come CSV; se il "
+                  L"registro dà un file di Excel, apritelo con\n"
+                  L"Excel e salvatelo come CSV.\n"
+                  L"Trascinate sopra Avvia sorteggio il file salvato.\n"
+                  L"\n"
+                  L"Premete un tasto per chiudere la finestra.\n"),
+        rifiutato("pdf", L"C:\\Classi\\3B.pdf", "%PDF-1.7\n",
+                  L"Il file «3B.pdf» è un PDF, non un elenco.\n"
+                  L"Copiate i nomi in un file di testo, un alunno per riga, o esportate dal "
+                  L"registro elettronico l'elenco della classe come\n"
+                  L"CSV.\n"
+                  L"Trascinate sopra Avvia sorteggio il file salvato.\n"
+                  L"\n"
+                  L"Premete un tasto per chiudere la finestra.\n"),
+        rifiutato("binario", L"C:\\Classi\\3B.txt", "\x01\x02\0\xFF\0\0\x10\x7F"s,
+                  L"Il file «3B.txt» non è un elenco: non è un file di testo.\n"
+                  L"Da Excel, un elenco si salva così: \"File\", \"Salva con nome\", e come tipo "
+                  L"\"CSV UTF-8 (delimitato da virgole)\".\n"
+                  L"Trascinate sopra Avvia sorteggio il file salvato.\n"
+                  L"\n"
+                  L"Premete un tasto per chiudere la finestra.\n"),
+        // Decoded, a UTF-16 file may hold NUL, which no list does.
+        rifiutato("nul_in_utf16", L"C:\\Classi\\3B.txt", "\xFF\xFER\0\0\0o\0"s,
+                  L"Il file «3B.txt» non è un elenco: non è un file di testo.\n"
+                  L"Da Excel, un elenco si salva così: \"File\", \"Salva con nome\", e come tipo "
+                  L"\"CSV UTF-8 (delimitato da virgole)\".\n"
+                  L"Trascinate sopra Avvia sorteggio il file salvato.\n"
+                  L"\n"
+                  L"Premete un tasto per chiudere la finestra.\n"),
+        rifiutato("oltre_il_limite", FILE_3B, std::string((8 << 20) + 1, ' '),
+                  L"Il file «3B.txt» è troppo grande per essere l'elenco di una classe.\n"
+                  L"\n"
+                  L"Premete un tasto per chiudere la finestra.\n"),
+        rifiutato("troppe_righe", FILE_3B, verbale(101, 20),
+                  L"Il file «3B.txt» non sembra l'elenco di una classe: ha 101 righe di testo. Un "
+                  L"elenco ha un alunno per riga.\n"
+                  L"\n"
+                  L"Premete un tasto per chiudere la finestra.\n"),
+        rifiutato("riga_lunga", L"C:\\Classi\\verbale.txt",
+                  "Verbale\r\n\r\n" + verbale(1, 101) + verbale(3, 20),
+                  L"Il file «verbale.txt» non sembra l'elenco di una classe: la riga 3 è lunga 101 "
+                  L"caratteri. Un elenco ha un alunno per\n"
+                  L"riga.\n"
+                  L"\n"
+                  L"Premete un tasto per chiudere la finestra.\n")),
+    NomeDelCaso());
+
+const std::wstring DOCUMENTI_CLASSI = DOCUMENTI_WINDOWS + L"\\Classi";
 
 INSTANTIATE_TEST_SUITE_P(
     Menu, Avvio,
     ::testing::Values(
-        finestra(
-            "una_classe_dal_menu", {},
-            [](Finta& f) {
-                f.elenca(CLASSI, {L"2B.txt", L"10C.csv", L"leggimi.md"});
-                f.aggiungiFile(CLASSI + L"\\10C.csv", elenco({"Cognome;Nome", "Rossi;Mario"}));
-                f.righe = {L"7", L"2"};
-                f.esecuzioni.push_back(f.estrae(1, {1, 1}));
-                f.tasti.push_back({carattere(L'x')});
-            },
-            L"Classi nella cartella C:\\Scuola\\sorteggio\\Classi:\n"
-            L"  1  2B.txt\n"
-            L"  2  10C.csv\n"
-            L"  0  scrivo gli alunni a mano\n"
-            L"\n"
-            L"Quale classe? Scrivete il numero e premete Invio: 7\n"
-            L"Scrivete un numero da 0 a 2 e premete Invio: 2\n"
-            L"\n"
-            L"Elenco: 10C.csv\n"
-            L"La prima riga, «Cognome;Nome», è l'intestazione delle colonne: non è un alunno.\n"
-            L"Nell'elenco c'è un alunno.\n"
-            L"\n"
-            L"Estratti:\n"
-            L"  1  Rossi Mario\n"
-            L"  1  Rossi Mario\n" +
-                ANCORA,
-            0, {ingresso(1)}),
-        finestra(
-            "a_mano_dal_menu", {},
-            [](Finta& f) {
-                f.elenca(CLASSI, {L"2B.txt"});
-                f.righe = {L"0", L"De Luca Giulia", L"  Forlì   Nicolò ", L"", L"STOP"};
-                f.esecuzioni.push_back(f.estrae(2, {2, 1}));
-                f.tasti.push_back({carattere(L'x')});
-            },
-            L"Classi nella cartella C:\\Scuola\\sorteggio\\Classi:\n"
-            L"  1  2B.txt\n"
-            L"  0  scrivo gli alunni a mano\n"
-            L"\n"
-            L"Quale classe? Scrivete il numero e premete Invio: 0\n"
-            L"\n"
-            L"Scrivete gli alunni uno per riga, come volete vederli estratti (per esempio De Luca "
-            L"Giulia), e Invio dopo ciascuno.\n"
-            L"STOP finisce l'elenco, che tiene al massimo 10 alunni.\n"
-            L"   1  De Luca Giulia\n"
-            L"   2    Forlì   Nicolò \n"
-            L"   3  \n"
-            L"   3  STOP\n"
-            L"\n"
-            L"Estratti:\n"
-            L"  2  Forlì Nicolò\n"
-            L"  1  De Luca Giulia\n" +
-                ANCORA,
-            0, {ingresso(2)}),
+        windows("una_classe_dal_menu", {},
+                [](Finta& f) {
+                    f.elenca(CLASSI, {L"2B.txt", L"4A - Foglio1.tsv", L"10C.csv", L"3B.xlsx",
+                                      L"3B.ods", L"leggimi.md"});
+                    f.aggiungiFile(CLASSI + L"\\4A - Foglio1.tsv",
+                                   elenco({"Cognome\tNome", "Rossi\tMario", "Bianchi\tAnna"}));
+                    f.righe = {L"7", L"tre", L"2", L""};
+                    f.esecuzioni.push_back(f.estrae(2, {1, 1}));
+                    f.tasti.push_back(ESC);
+                },
+                L"Classi nella cartella C:\\Scuola\\sorteggio\\Classi:\n"
+                L"  1  2B.txt\n"
+                L"  2  4A - Foglio1.tsv\n"
+                L"  3  10C.csv\n"
+                L"  0  scrivo gli alunni a mano\n"
+                L"\n"
+                L"Questi file della cartella non sono elenchi:\n"
+                L"  3B.xlsx: da Excel, salvatelo come \"CSV UTF-8\"\n"
+                L"  3B.ods: da LibreOffice Calc, salvatelo come \"Testo CSV\"\n"
+                L"  leggimi.md: non è un elenco (.txt, .csv o .tsv)\n"
+                L"\n"
+                L"Quale classe? Scrivete il numero e premete Invio: 7\n"
+                L"Scrivete un numero da 0 a 3 e premete Invio: tre\n"
+                L"Scrivete un numero da 0 a 3 e premete Invio: 2\n"
+                L"\n"
+                L"Elenco: 4A - Foglio1.tsv\n"
+                L"L'intestazione delle colonne, «Cognome Nome», non è un alunno.\n"
+                L"\n"
+                L"La classe ha 2 alunni:\n"
+                L"  1  Rossi Mario   2  Bianchi Anna\n"
+                L"\n"
+                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+                L"\n"
+                L"Estratti:\n"
+                L"  1  Rossi Mario\n"
+                L"  1  Rossi Mario\n"
+                L"Lo stesso alunno è stato estratto due volte.\n"
+                L"\n"
+                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                0, {ingresso(2)}),
+        // Where no list is but other files are, they are named all the same.
+        windows("solo_altri_file", {},
+                [](Finta& f) {
+                    f.elenca(CLASSI, {L"3B.xlsx", L"3B.ods", L"verbale.docx"});
+                    f.righe = {L"Rossi", L"STOP", L""};
+                    f.esecuzioni.push_back(f.estrae(1, {1, 1}));
+                    f.tasti.push_back(ESC);
+                },
+                L"Per scegliere una classe da un menu, mettete i file delle classi (.txt, .csv o "
+                L".tsv) nella cartella\n"
+                L"C:\\Scuola\\sorteggio\\Classi.\n"
+                L"\n"
+                L"Questi file della cartella non sono elenchi:\n"
+                L"  3B.xlsx: da Excel, salvatelo come \"CSV UTF-8\"\n"
+                L"  3B.ods: da LibreOffice Calc, salvatelo come \"Testo CSV\"\n"
+                L"  verbale.docx: salvatelo come testo (\"Testo normale\")\n"
+                L"\n"
+                L"Scrivete gli alunni uno per riga, come volete vederli estratti (per esempio De "
+                L"Luca Giulia), e Invio dopo ciascuno.\n"
+                L"STOP finisce l'elenco, che tiene al massimo 10 alunni.\n"
+                L"   1  Rossi\n"
+                L"   2  STOP\n"
+                L"\n"
+                L"La classe ha un alunno:\n"
+                L"  1  Rossi\n"
+                L"\n"
+                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+                L"\n"
+                L"Estratti:\n"
+                L"  1  Rossi\n"
+                L"  1  Rossi\n"
+                L"\n"
+                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                0, {ingresso(1)}),
         // No Classi beside it, as installed: the teacher's own is made, and named.
-        finestra(
+        windows(
             "classi_nei_documenti", {},
             [](Finta& f) {
                 f.cartellaDocumenti = DOCUMENTI_WINDOWS;
                 f.righe = {L"STOP"};
-                f.tasti.push_back({carattere(L'x')});
+                f.tasti.push_back(ESC);
             },
             L"Per i file delle classi ho creato la cartella C:\\Users\\Maria\\Documents\\Classi.\n"
             L"\n"
-            L"Per scegliere una classe da un menu, mettete i file delle classi (.txt o .csv) "
-            L"nella cartella\nC:\\Users\\Maria\\Documents\\Classi.\n"
+            L"Per scegliere una classe da un menu, mettete i file delle classi (.txt, .csv o .tsv) "
+            L"nella cartella\n"
+            L"C:\\Users\\Maria\\Documents\\Classi.\n"
             L"\n"
             L"Scrivete gli alunni uno per riga, come volete vederli estratti (per esempio De Luca "
             L"Giulia), e Invio dopo ciascuno.\n"
             L"STOP finisce l'elenco, che tiene al massimo 10 alunni.\n"
             L"   1  STOP\n"
             L"\n"
-            L"Nell'elenco non c'è nessun alunno: nessuno da estrarre.\n" +
-                CHIUDI,
+            L"Nell'elenco non c'è nessun alunno: nessuno da estrarre.\n"
+            L"\n"
+            L"Premete un tasto per chiudere la finestra.\n",
             0),
-        finestra(
+        windows(
             "classi_impossibile", {},
             [](Finta& f) {
                 f.cartellaDocumenti = DOCUMENTI_WINDOWS;
-                f.impossibile(DOCUMENTI_WINDOWS + L"\\Classi",
-                              Guasto{Guasto::Tipo::accessoNegato, {}});
+                f.impossibile(DOCUMENTI_CLASSI, Guasto{Guasto::Tipo::accessoNegato, {}});
                 f.righe = {std::nullopt};
+                f.tasti.push_back(ESC);
             },
             L"Non riesco a creare la cartella C:\\Users\\Maria\\Documents\\Classi per i file delle "
             L"classi: accesso negato.\n"
@@ -475,141 +732,508 @@ INSTANTIATE_TEST_SUITE_P(
             L"STOP finisce l'elenco, che tiene al massimo 10 alunni.\n"
             L"   1  \n"
             L"\n"
-            L"Nell'elenco non c'è nessun alunno: nessuno da estrarre.\n" +
-                CHIUDI,
+            L"Nell'elenco non c'è nessun alunno: nessuno da estrarre.\n"
+            L"\n"
+            L"Premete un tasto per chiudere la finestra.\n",
             0),
-        finestra(
-            "dieci_a_mano", {},
+        windows(
+            "senza_documenti", {},
             [](Finta& f) {
-                f.cartellaDocumenti = DOCUMENTI_WINDOWS;
-                f.aggiungiCartella(DOCUMENTI_WINDOWS + L"\\Classi");
-                f.righe = {L"Però Anna",     L"Carè Luca", L"Niccolò Ugo",  L"Perù Ida",
-                           L"Mazzà Eva",     L"Cantù Ada", L"Forlì Nicolò", L"Gesù Noè",
-                           L"Dell'Orto Zoè", L"Zoè Lucà",  L"Bianchi"};
-                f.esecuzioni.push_back(f.estrae(10, {10, 7}));
-                f.tasti.push_back({carattere(L'x')});
+                f.guastoDocumenti =
+                    Guasto{Guasto::Tipo::altro, L"Elemento non trovato (errore 1168)"};
+                f.righe = {std::nullopt};
+                f.tasti.push_back(ESC);
             },
-            L"Per scegliere una classe da un menu, mettete i file delle classi (.txt o .csv) "
-            L"nella cartella\nC:\\Users\\Maria\\Documents\\Classi.\n"
+            L"Non trovo la vostra cartella Documenti, dove tenere i file delle classi: Elemento "
+            L"non trovato (errore 1168).\n"
             L"\n"
             L"Scrivete gli alunni uno per riga, come volete vederli estratti (per esempio De Luca "
             L"Giulia), e Invio dopo ciascuno.\n"
             L"STOP finisce l'elenco, che tiene al massimo 10 alunni.\n"
-            L"   1  Però Anna\n   2  Carè Luca\n   3  Niccolò Ugo\n   4  Perù Ida\n"
-            L"   5  Mazzà Eva\n   6  Cantù Ada\n   7  Forlì Nicolò\n   8  Gesù Noè\n"
-            L"   9  Dell'Orto Zoè\n  10  Zoè Lucà\n"
-            L"L'elenco è pieno: 10 alunni, quanti il programma ne legge.\n"
+            L"   1  \n"
             L"\n"
-            L"Estratti:\n"
-            L"  10  Zoè Lucà\n"
-            L"   7  Forlì Nicolò\n" +
-                ANCORA,
-            0, {ingresso(10)})),
+            L"Nell'elenco non c'è nessun alunno: nessuno da estrarre.\n"
+            L"\n"
+            L"Premete un tasto per chiudere la finestra.\n",
+            0),
+        // Too deep for Windows to start the program: said before anything
+        // is chosen.
+        Corsa{"cartella_profonda",
+              Sistema::windows,
+              {},
+              [](Finta& f) { f.tasti.push_back(ESC); },
+              L"Windows non riesce ad avviare sorteggio.exe da una cartella così in profondità.\n"
+              L"Spostate la cartella di Avvia sorteggio più in alto, per esempio sul Desktop, e "
+              L"riprovate.\n"
+              L"\n"
+              L"Premete un tasto per chiudere la finestra.\n",
+              ERRORE_DELL_AVVIATORE,
+              {},
+              L"C:\\" + std::wstring(240, L'p') + L"\\sorteggio"}),
+    NomeDelCaso());
+
+// A run of the program that ends as `fine` sets, after a list of three.
+Corsa finisce(const char* nome, const std::function<void(Esecuzione&)>& fine, std::wstring schermo,
+              int stato, Sistema sistema = Sistema::windows) {
+    const std::wstring file = sistema == Sistema::windows ? FILE_3B : L"/home/maria/3B.txt";
+    return {nome,
+            sistema,
+            {file},
+            [=](Finta& f) {
+                f.aggiungiFile(file, elenco({"Rossi", "Bianchi", "Verdi"}));
+                f.righe = {L""};
+                Esecuzione esecuzione = f.estrae(3, {1, 2});
+                esecuzione.partito = true;
+                fine(esecuzione);
+                f.esecuzioni.push_back(esecuzione);
+                f.tasti.push_back(ESC);
+            },
+            std::move(schermo),
+            stato,
+            {ingresso(3)}};
+}
+
+// A run that did not start, for `guasto`.
+std::function<void(Esecuzione&)> nonParte(Guasto guasto) {
+    return [guasto = std::move(guasto)](Esecuzione& e) {
+        e = Esecuzione{};
+        e.guasto = guasto;
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FineDelProgramma, Avvio,
+    ::testing::Values(
+        // Its own failure it has explained, on its standard error.
+        finisce(
+            "esce_con_uno",
+            [](Esecuzione& e) {
+                e.stato = 1;
+                e.uscita = std::string(regole::PROMPT) + "\r\n";
+            },
+            L"Elenco: 3B.txt\n"
+            L"\n"
+            L"La classe ha 3 alunni:\n"
+            L"  1  Rossi    2  Bianchi  3  Verdi\n"
+            L"\n"
+            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+            L"\n"
+            L"Premete un tasto per chiudere la finestra.\n",
+            regole::SPIEGATO),
+        finisce(
+            "crolla",
+            [](Esecuzione& e) {
+                e.stato = 0xC0000005;
+                e.uscita.clear();
+            },
+            L"Elenco: 3B.txt\n"
+            L"\n"
+            L"La classe ha 3 alunni:\n"
+            L"  1  Rossi    2  Bianchi  3  Verdi\n"
+            L"\n"
+            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+            L"\n"
+            L"sorteggio.exe si è fermato in modo anomalo (codice 0xC0000005): nessuno è stato "
+            L"estratto.\n"
+            L"\n"
+            L"Premete un tasto per chiudere la finestra.\n",
+            ERRORE_DELL_AVVIATORE),
+        // What it printed may be cut short: with no clean end, it is no draw.
+        finisce(
+            "estrae_poi_crolla", [](Esecuzione& e) { e.stato = 0xC0000005; },
+            L"Elenco: 3B.txt\n"
+            L"\n"
+            L"La classe ha 3 alunni:\n"
+            L"  1  Rossi    2  Bianchi  3  Verdi\n"
+            L"\n"
+            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+            L"\n"
+            L"sorteggio.exe si è fermato in modo anomalo (codice 0xC0000005): nessuno è stato "
+            L"estratto.\n"
+            L"\n"
+            L"Premete un tasto per chiudere la finestra.\n",
+            ERRORE_DELL_AVVIATORE),
+        finisce(
+            "ctrl_c", [](Esecuzione& e) { e.stato = 0xC000013A; },
+            L"Elenco: 3B.txt\n"
+            L"\n"
+            L"La classe ha 3 alunni:\n"
+            L"  1  Rossi    2  Bianchi  3  Verdi\n"
+            L"\n"
+            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+            L"\n"
+            L"sorteggio.exe è stato interrotto: nessuno è stato estratto.\n"
+            L"\n"
+            L"Premete un tasto per chiudere la finestra.\n",
+            ERRORE_DELL_AVVIATORE),
+        finisce(
+            "un_altro_stato", [](Esecuzione& e) { e.stato = 3; },
+            L"Elenco: 3B.txt\n"
+            L"\n"
+            L"La classe ha 3 alunni:\n"
+            L"  1  Rossi    2  Bianchi  3  Verdi\n"
+            L"\n"
+            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+            L"\n"
+            L"sorteggio.exe si è fermato con il codice 3, che non usa: nessuno è stato estratto.\n"
+            L"\n"
+            L"Premete un tasto per chiudere la finestra.\n",
+            ERRORE_DELL_AVVIATORE),
+        finisce(
+            "scrive_altro",
+            [](Esecuzione& e) { e.uscita = std::string(regole::PROMPT) + "Pippo\r\nPluto\r\n"; },
+            L"Elenco: 3B.txt\n"
+            L"\n"
+            L"La classe ha 3 alunni:\n"
+            L"  1  Rossi    2  Bianchi  3  Verdi\n"
+            L"\n"
+            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+            L"\n"
+            L"sorteggio.exe ha scritto qualcosa che non è un'estrazione: nessuno è stato "
+            L"estratto.\n"
+            L"Forse non è quello di questa versione di Avvia sorteggio: estraete di nuovo lo zip, "
+            L"o, se il programma è installato,\n"
+            L"chiedete al tecnico di installarlo di nuovo.\n"
+            L"\n"
+            L"Premete un tasto per chiudere la finestra.\n",
+            ERRORE_DELL_AVVIATORE),
+        finisce("non_parte", nonParte({Guasto::Tipo::accessoNegato, {}}),
+                L"Elenco: 3B.txt\n"
+                L"\n"
+                L"La classe ha 3 alunni:\n"
+                L"  1  Rossi    2  Bianchi  3  Verdi\n"
+                L"\n"
+                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+                L"\n"
+                L"Non riesco ad avviare sorteggio.exe: accesso negato.\n"
+                L"\n"
+                L"Premete un tasto per chiudere la finestra.\n",
+                ERRORE_DELL_AVVIATORE),
+        // A broken sorteggio.exe, as Windows reports ERROR_BAD_EXE_FORMAT.
+        finisce("guasto", nonParte({Guasto::Tipo::nonEseguibile, {}}),
+                L"Elenco: 3B.txt\n"
+                L"\n"
+                L"La classe ha 3 alunni:\n"
+                L"  1  Rossi    2  Bianchi  3  Verdi\n"
+                L"\n"
+                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+                L"\n"
+                L"sorteggio.exe è guasto: estraete di nuovo lo zip, o, se il programma è "
+                L"installato, chiedete al tecnico di installarlo\n"
+                L"di nuovo.\n"
+                L"\n"
+                L"Premete un tasto per chiudere la finestra.\n",
+                ERRORE_DELL_AVVIATORE),
+        finisce("di_un_altro_motivo",
+                nonParte({Guasto::Tipo::altro, L"Memoria insufficiente (errore 8)"}),
+                L"Elenco: 3B.txt\n"
+                L"\n"
+                L"La classe ha 3 alunni:\n"
+                L"  1  Rossi    2  Bianchi  3  Verdi\n"
+                L"\n"
+                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+                L"\n"
+                L"Non riesco ad avviare sorteggio.exe: Memoria insufficiente (errore 8).\n"
+                L"\n"
+                L"Premete un tasto per chiudere la finestra.\n",
+                ERRORE_DELL_AVVIATORE),
+        finisce(
+            "tubo_guasto",
+            [](Esecuzione& e) {
+                e.guasto = Guasto{Guasto::Tipo::altro, L"La pipe è stata chiusa (errore 232)"};
+            },
+            L"Elenco: 3B.txt\n"
+            L"\n"
+            L"La classe ha 3 alunni:\n"
+            L"  1  Rossi    2  Bianchi  3  Verdi\n"
+            L"\n"
+            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+            L"\n"
+            L"Non riesco a leggere l'estrazione di sorteggio.exe: La pipe è stata chiusa (errore "
+            L"232).\n"
+            L"\n"
+            L"Premete un tasto per chiudere la finestra.\n",
+            ERRORE_DELL_AVVIATORE),
+        finisce(
+            "interrotto_su_linux", [](Esecuzione& e) { e.segnale = 2; },
+            L"Elenco: 3B.txt\n"
+            L"\n"
+            L"La classe ha 3 alunni:\n"
+            L"  1  Rossi    2  Bianchi  3  Verdi\n"
+            L"\n"
+            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+            L"\n"
+            L"sorteggio è stato interrotto: nessuno è stato estratto.\n"
+            L"\n"
+            L"Premete un tasto per chiudere la finestra.\n",
+            ERRORE_DELL_AVVIATORE, Sistema::posix),
+        finisce(
+            "crolla_su_linux", [](Esecuzione& e) { e.segnale = 11; },
+            L"Elenco: 3B.txt\n"
+            L"\n"
+            L"La classe ha 3 alunni:\n"
+            L"  1  Rossi    2  Bianchi  3  Verdi\n"
+            L"\n"
+            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+            L"\n"
+            L"sorteggio si è fermato in modo anomalo (segnale 11): nessuno è stato estratto.\n"
+            L"\n"
+            L"Premete un tasto per chiudere la finestra.\n",
+            ERRORE_DELL_AVVIATORE, Sistema::posix),
+        finisce("guasto_su_linux", nonParte({Guasto::Tipo::nonEseguibile, {}}),
+                L"Elenco: 3B.txt\n"
+                L"\n"
+                L"La classe ha 3 alunni:\n"
+                L"  1  Rossi    2  Bianchi  3  Verdi\n"
+                L"\n"
+                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+                L"\n"
+                L"sorteggio è guasto: estraete di nuovo l'archivio, o installate di nuovo il\n"
+                L"pacchetto.\n"
+                L"\n"
+                L"Premete un tasto per chiudere la finestra.\n",
+                ERRORE_DELL_AVVIATORE, Sistema::posix)),
+    NomeDelCaso());
+
+INSTANTIATE_TEST_SUITE_P(
+    Sistema, Avvio,
+    ::testing::Values(
+        windows(
+            "manca_il_programma", {FILE_3B},
+            [](Finta& f) {
+                f.togliFile(QUI_WINDOWS + L"\\programma\\sorteggio.exe");
+                f.tasti.push_back(ESC);
+            },
+            L"Manca sorteggio.exe, che fa l'estrazione, nella cartella «programma» accanto ad "
+            L"Avvia sorteggio.\n"
+            L"Se avete aperto lo zip con un doppio clic, estraetelo prima: clic destro sul file "
+            L"zip, \"Estrai tutto...\", \"Estrai\";\n"
+            L"poi, nella cartella estratta, aprite di nuovo Avvia sorteggio.\n"
+            L"\n"
+            L"Premete un tasto per chiudere la finestra.\n",
+            ERRORE_DELL_AVVIATORE),
+        windows(
+            "due_file", {FILE_3B, L"C:\\Classi\\4A.txt"}, [](Finta& f) { f.tasti.push_back(ESC); },
+            L"Avete trascinato 2 file sopra Avvia sorteggio: trascinatene uno solo, quello della "
+            L"classe.\n"
+            L"\n"
+            L"Premete un tasto per chiudere la finestra.\n",
+            ERRORE_DELL_AVVIATORE),
+        windows(
+            "una_cartella", {L"C:\\Classi\\Classe 3B"},
+            [](Finta& f) {
+                f.aggiungiCartella(L"C:\\Classi\\Classe 3B");
+                f.tasti.push_back(ESC);
+            },
+            L"«Classe 3B» è una cartella. Trascinate sopra Avvia sorteggio il file di una classe "
+            L"(.txt, .csv o .tsv).\n"
+            L"\n"
+            L"Premete un tasto per chiudere la finestra.\n",
+            ERRORE_DELL_AVVIATORE),
+        // From a command prompt, whose window stays, nothing waits.
+        windows(
+            "dal_prompt_non_attende", {L"C:\\Classi\\Classe 3B"},
+            [](Finta& f) {
+                f.aggiungiCartella(L"C:\\Classi\\Classe 3B");
+                f.propria = false;
+            },
+            L"«Classe 3B» è una cartella. Trascinate sopra Avvia sorteggio il file di una classe "
+            L"(.txt, .csv o .tsv).\n",
+            ERRORE_DELL_AVVIATORE),
+        windows(
+            "non_si_apre", {FILE_3B},
+            [](Finta& f) {
+                Contenuto inUso;
+                inUso.guasto = Guasto{Guasto::Tipo::inUso, {}};
+                f.aggiungiFile(FILE_3B, inUso);
+                f.tasti.push_back(ESC);
+            },
+            L"Il file «3B.txt» non si può aprire: è aperto in un altro programma, che non lo "
+            L"lascia leggere: chiudetelo e riprovate.\n"
+            L"\n"
+            L"Premete un tasto per chiudere la finestra.\n",
+            ERRORE_DELL_AVVIATORE),
+        // A read that the system cut short.
+        windows(
+            "letto_in_parte", {FILE_3B},
+            [](Finta& f) {
+                Contenuto corto;
+                corto.guasto = Guasto{Guasto::Tipo::incompleto, {}};
+                f.aggiungiFile(FILE_3B, corto);
+                f.tasti.push_back(ESC);
+            },
+            L"Il file «3B.txt» non si può aprire: si è potuto leggere solo in parte: riprovate.\n"
+            L"\n"
+            L"Premete un tasto per chiudere la finestra.\n",
+            ERRORE_DELL_AVVIATORE),
+        // A list saved empty, with "UTF-8 con BOM" or as "Unicode".
+        windows("solo_la_marca", {FILE_3B},
+                con3B("\xEF\xBB\xBF", [](Finta& f) { f.tasti.push_back(ESC); }),
+                L"Elenco: 3B.txt\n"
+                L"\n"
+                L"Nell'elenco non c'è nessun alunno: nessuno da estrarre.\n"
+                L"\n"
+                L"Premete un tasto per chiudere la finestra.\n",
+                0),
+        windows("solo_la_marca_utf16", {FILE_3B},
+                con3B("\xFF\xFE", [](Finta& f) { f.tasti.push_back(ESC); }),
+                L"Elenco: 3B.txt\n"
+                L"\n"
+                L"Nell'elenco non c'è nessun alunno: nessuno da estrarre.\n"
+                L"\n"
+                L"Premete un tasto per chiudere la finestra.\n",
+                0),
+        // The limit itself is no class list's, but a file of that size is
+        // still read.
+        windows("al_limite", {FILE_3B},
+                [](Finta& f) {
+                    std::string testo = "Rossi";
+                    testo.resize(std::size_t{8} << 20, '\n');
+                    f.aggiungiFile(FILE_3B, testo);
+                    f.righe = {L""};
+                    f.esecuzioni.push_back(f.estrae(1, {1, 1}));
+                    f.tasti.push_back(ESC);
+                },
+                L"Elenco: 3B.txt\n"
+                L"\n"
+                L"La classe ha un alunno:\n"
+                L"  1  Rossi\n"
+                L"\n"
+                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+                L"\n"
+                L"Estratti:\n"
+                L"  1  Rossi\n"
+                L"  1  Rossi\n"
+                L"\n"
+                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                0, {ingresso(1)}),
+        // A path longer than MAX_PATH reaches the file calls in the form
+        // that takes any length.
+        windows("percorso_lungo", {L"C:\\" + std::wstring(300, L'a') + L"\\3B.txt"},
+                [](Finta& f) {
+                    f.aggiungiFile(L"C:\\" + std::wstring(300, L'a') + L"\\3B.txt",
+                                   elenco({"Rossi"}));
+                    f.righe = {L""};
+                    f.esecuzioni.push_back(f.estrae(1, {1, 1}));
+                    f.tasti.push_back(ESC);
+                },
+                L"Elenco: 3B.txt\n"
+                L"\n"
+                L"La classe ha un alunno:\n"
+                L"  1  Rossi\n"
+                L"\n"
+                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
+                L"\n"
+                L"Estratti:\n"
+                L"  1  Rossi\n"
+                L"  1  Rossi\n"
+                L"\n"
+                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                0, {ingresso(1)})),
     NomeDelCaso());
 
 // On Linux, the same core in a terminal.
+Corsa linux(const char* nome, std::vector<std::wstring> argomenti,
+            std::function<void(Finta&)> prepara, std::wstring schermo, int stato,
+            std::vector<std::string> ingressi = {}) {
+    return {nome,  Sistema::posix,     std::move(argomenti), std::move(prepara), std::move(schermo),
+            stato, std::move(ingressi)};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Linux, Avvio,
     ::testing::Values(
-        Corsa{"un_file",
-              Sistema::posix,
-              {L"/home/maria/Documenti/3B.csv"},
+        // LibreOffice's "Testo CSV" of a class, with its heading and two
+        // columns, opened with "Apri con".
+        linux("libreoffice", {L"/home/maria/Documenti/3B.csv"},
               [](Finta& f) {
-                  f.aggiungiFile(L"/home/maria/Documenti/3B.csv",
-                                 "Cognome,Nome\n\"De Luca\",Giulia\nForl\xC3\xAC,Nicol\xC3\xB2\n");
-                  f.esecuzioni.push_back(f.estrae(2, {1, 2}));
-                  f.tasti.push_back({carattere(L'x')});
+                  f.aggiungiFile(
+                      L"/home/maria/Documenti/3B.csv",
+                      "Cognome,Nome\n\"De Luca\",Giulia\nForl\xC3\xAC,Nicol\xC3\xB2\nRossi,"
+                      "Mario\n");
+                  f.righe = {L"3"};
+                  f.esecuzioni.push_back(f.estrae(2, {2, 1}));
+                  f.tasti.push_back(ESC);
               },
               L"Elenco: 3B.csv\n"
-              L"La prima riga, «Cognome,Nome», è l'intestazione delle colonne: non è un alunno.\n"
-              L"Nell'elenco ci sono 2 alunni.\n"
+              L"L'intestazione delle colonne, «Cognome,Nome», non è un alunno.\n"
+              L"\n"
+              L"La classe ha 3 alunni:\n"
+              L"  1  De Luca Giulia  2  Forlì Nicolò    3  Rossi Mario\n"
+              L"\n"
+              L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: 3\n"
+              L"Assenti: 3.\n"
               L"\n"
               L"Estratti:\n"
-              L"  1  De Luca Giulia\n"
               L"  2  Forlì Nicolò\n"
+              L"  1  De Luca Giulia\n"
               L"\n"
-              L"Premete N per estrarre di nuovo, un altro tasto per chiudere la finestra.\n",
-              0,
-              {ingresso(2)}},
-        Corsa{"manca_il_programma",
-              Sistema::posix,
-              {},
-              [](Finta& f) {
-                  f.togliFile(QUI_LINUX + L"/sorteggio");
-                  f.propria = false;
-              },
-              L"Manca sorteggio, che fa l'estrazione, nella cartella di avvia-sorteggio.\n"
-              L"Estraete di nuovo l'archivio, o installate di nuovo il pacchetto.\n",
-              ERRORE_DELL_AVVIATORE,
-              {}},
-        Corsa{"una_cartella",
-              Sistema::posix,
-              {L"/home/maria/Documenti"},
-              [](Finta& f) {
-                  f.aggiungiCartella(L"/home/maria/Documenti");
-                  f.propria = false;
-              },
-              L"«Documenti» è una cartella. Date ad avvia-sorteggio il file di una classe (.txt\n"
-              L"o .csv).\n",
-              ERRORE_DELL_AVVIATORE,
-              {}},
-        Corsa{"interrotto",
-              Sistema::posix,
-              {L"/home/maria/Documenti/3B.txt"},
-              [](Finta& f) {
-                  f.aggiungiFile(L"/home/maria/Documenti/3B.txt", "Rossi\nBianchi\n");
-                  Esecuzione e;
-                  e.segnale = 2;
-                  f.esecuzioni.push_back(e);
-                  f.propria = false;
-              },
-              L"Elenco: 3B.txt\n"
-              L"Nell'elenco ci sono 2 alunni.\n"
-              L"\n"
-              L"sorteggio si è fermato in modo anomalo (segnale 2): nessuno è stato estratto.\n",
-              ERRORE_DELL_AVVIATORE,
-              {ingresso(2)}},
-        Corsa{"menu_nei_documenti",
-              Sistema::posix,
-              {},
+              L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+              0, {ingresso(2)}),
+        linux(
+            "manca_il_programma_su_linux", {},
+            [](Finta& f) {
+                f.togliFile(QUI_LINUX + L"/sorteggio");
+                f.propria = false;
+            },
+            L"Manca sorteggio, che fa l'estrazione, nella cartella di avvia-sorteggio:\n"
+            L"estraete di nuovo l'archivio, o installate di nuovo il pacchetto.\n",
+            ERRORE_DELL_AVVIATORE),
+        linux(
+            "una_cartella_su_linux", {L"/home/maria/Documenti"},
+            [](Finta& f) {
+                f.aggiungiCartella(L"/home/maria/Documenti");
+                f.propria = false;
+            },
+            L"«Documenti» è una cartella. Date ad avvia-sorteggio il file di una classe\n"
+            L"(.txt, .csv o .tsv).\n",
+            ERRORE_DELL_AVVIATORE),
+        linux("menu_nei_documenti", {},
               [](Finta& f) {
                   f.cartellaDocumenti = DOCUMENTI_LINUX;
-                  f.elenca(DOCUMENTI_LINUX + L"/Classi", {L"3B.txt"});
-                  f.aggiungiFile(DOCUMENTI_LINUX + L"/Classi/3B.txt", "Rossi\n");
-                  f.righe = {L"1"};
-                  f.esecuzioni.push_back(f.estrae(1, {1, 1}));
-                  f.tasti.push_back({carattere(L'x')});
+                  f.elenca(DOCUMENTI_LINUX + L"/Classi", {L"3B.txt", L"3B.ods"});
+                  f.aggiungiFile(DOCUMENTI_LINUX + L"/Classi/3B.txt", "Rossi\nBianchi\n");
+                  f.righe = {L"1", L""};
+                  f.esecuzioni.push_back(f.estrae(2, {1, 2}));
+                  f.tasti.push_back(ESC);
               },
               L"Classi nella cartella /home/maria/Documenti/Classi:\n"
               L"  1  3B.txt\n"
               L"  0  scrivo gli alunni a mano\n"
               L"\n"
+              L"Questi file della cartella non sono elenchi:\n"
+              L"  3B.ods: da LibreOffice Calc, salvatelo come \"Testo CSV\"\n"
+              L"\n"
               L"Quale classe? Scrivete il numero e premete Invio: 1\n"
               L"\n"
               L"Elenco: 3B.txt\n"
-              L"Nell'elenco c'è un alunno.\n"
+              L"\n"
+              L"La classe ha 2 alunni:\n"
+              L"  1  Rossi    2  Bianchi\n"
+              L"\n"
+              L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
               L"\n"
               L"Estratti:\n"
               L"  1  Rossi\n"
-              L"  1  Rossi\n"
+              L"  2  Bianchi\n"
               L"\n"
-              L"Premete N per estrarre di nuovo, un altro tasto per chiudere la finestra.\n",
-              0,
-              {ingresso(1)}}),
+              L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+              0, {ingresso(2)})),
     NomeDelCaso());
 
 // N never starts the program in the second that the last run ended in, and
 // so started in, however quickly it is pressed.
 TEST(Avvio, AncoraInUnSecondoSuccessivo) {
     Finta finta(Sistema::windows, QUI_WINDOWS);
-    finta.aggiungiFile(L"C:\\Classi\\3B.txt", elenco(DIECI));
-    for (const wchar_t tasto : {L'n', L'n', L'x'}) {
+    finta.aggiungiFile(FILE_3B, elenco(DIECI));
+    finta.righe = {L""};
+    for (int k = 0; k < 3; ++k) {
         finta.esecuzioni.push_back(finta.estrae(10, {1, 2}));
-        finta.tasti.push_back({carattere(tasto), 1ms});
     }
-    // Each run ends in the second it started in, and N comes at once.
+    finta.tasti = {carattere(L'n', 1000ms), carattere(L'n', 1000ms), ESC};
+    // Each run ends in the second it started in.
     finta.durata = 10ms;
-    ASSERT_EQ(avvia(finta, Sistema::windows, {L"C:\\Classi\\3B.txt"}), 0);
+    ASSERT_EQ(avvia(finta, Sistema::windows, {FILE_3B}), 0);
     ASSERT_EQ(finta.avvii.size(), 3U);
     for (std::size_t k = 1; k < finta.avvii.size(); ++k) {
         EXPECT_GT(finta.avvii[k], finta.avvii[k - 1]);

@@ -5,10 +5,12 @@
 #include "codifica.h"
 #include "elenco.h"
 #include "estrazione.h"
+#include "numeri.h"
 #include "percorsi.h"
 #include "testi.h"
 #include "testo.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -19,25 +21,31 @@ using namespace std::string_literals;
 
 namespace {
 
-TEST(Classi, SoloTxtECsvNellOrdineDato) {
-    const std::vector<std::wstring> nomi = {L"3B.txt", L"leggimi.md",   L"10A.csv", L"2C.TXT",
-                                            L"a.Csv",  L"note.txt.bak", L"txt",     L"4D.tx",
-                                            L".csv",   L"Èlite.txt"};
-    const std::vector<std::wstring> attesi = {L"3B.txt", L"10A.csv", L"2C.TXT",
-                                              L"a.Csv",  L".csv",    L"Èlite.txt"};
+TEST(Classi, SoloTxtCsvETsvNellOrdineDato) {
+    const std::vector<std::wstring> nomi = {
+        L"3B.txt", L"leggimi.md", L"10A.csv", L"2C.TXT",    L"a.Csv",           L"note.txt.bak",
+        L"txt",    L"4D.tx",      L".csv",    L"Èlite.txt", L"4A - Foglio1.tsv"};
+    const std::vector<std::wstring> attesi = {L"3B.txt", L"10A.csv",   L"2C.TXT",          L"a.Csv",
+                                              L".csv",   L"Èlite.txt", L"4A - Foglio1.tsv"};
     EXPECT_EQ(fileDiClasse(nomi), attesi);
+    EXPECT_EQ(altriFile(nomi),
+              (std::vector<std::wstring>{L"leggimi.md", L"note.txt.bak", L"txt", L"4D.tx"}));
     EXPECT_TRUE(fileCsv(L"4A.CSV"));
     EXPECT_FALSE(fileCsv(L"4A.csv.txt"));
+    EXPECT_FALSE(fileCsv(L"4A.tsv"));
 }
 
-TEST(Classi, IlMenuNumeraDaUnoEOffreLoZero) {
-    EXPECT_EQ(testi::menu({L"2C.txt", L"3B.txt"}, L"C:\\Scuola\\Classi"),
-              L"Classi nella cartella C:\\Scuola\\Classi:\n"
-              L"  1  2C.txt\n"
-              L"  2  3B.txt\n"
-              L"  0  scrivo gli alunni a mano\n"
-              L"\n"
-              L"Quale classe? Scrivete il numero e premete Invio: ");
+// Ten classes and more: the names stay in one column.
+TEST(Classi, IlMenuAllineaINumeri) {
+    std::vector<std::wstring> classi;
+    for (int k = 1; k <= 10; ++k) {
+        classi.push_back(std::to_wstring(k) + L"A.txt");
+    }
+    const std::wstring menu = testi::menu(classi, L"C:\\Scuola\\Classi");
+    EXPECT_NE(menu.find(L"\n   9  9A.txt\n  10  10A.txt\n   0  scrivo gli alunni a mano\n"),
+              std::wstring::npos)
+        << menu;
+    EXPECT_EQ(menu.rfind(L"Classi nella cartella C:\\Scuola\\Classi:\n   1  1A.txt\n", 0), 0U);
 }
 
 struct Scelta {
@@ -75,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Riconoscimento {
     const char* nome;
     std::string byte;
+    std::wstring file;
     Formato formato;
 };
 
@@ -84,25 +93,73 @@ void PrintTo(const Riconoscimento& caso, std::ostream* os) {
 
 class FormatoDelFile : public ::testing::TestWithParam<Riconoscimento> {};
 
-TEST_P(FormatoDelFile, DaiPrimiByte) {
-    EXPECT_EQ(formatoDi(GetParam().byte), GetParam().formato);
+TEST_P(FormatoDelFile, DaiPrimiByteODalNome) {
+    EXPECT_EQ(formatoDi(GetParam().byte, GetParam().file), GetParam().formato);
+}
+
+// The start of a zip as Excel and LibreOffice write it: the first entry's
+// local header, then its name.
+std::string zip(const std::string& primoNome, const std::string& resto = "") {
+    return "PK\x03\x04\x14\0\x06\0\x08\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"s + primoNome + resto;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, FormatoDelFile,
     ::testing::Values(
-        Riconoscimento{"xlsx", "PK\x03\x04\x14\0\x06\0"s, Formato::zip},
-        Riconoscimento{"zip_vuoto", "PK\x05\x06"s + std::string(18, '\0'), Formato::zip},
-        Riconoscimento{"xls", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0"s, Formato::ole},
-        Riconoscimento{"pdf", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n", Formato::pdf},
-        Riconoscimento{"nul_senza_marca", "R\0o\0s\0s\0i\0"s, Formato::binario},
-        Riconoscimento{"nul_dopo_la_marca_utf8", "\xEF\xBB\xBFR\0"s, Formato::binario},
-        Riconoscimento{"utf16le", "\xFF\xFER\0o\0"s, Formato::testo},
-        Riconoscimento{"utf16be", "\xFE\xFF\0R\0o"s, Formato::testo},
-        Riconoscimento{"testo", "Rossi\r\nBianchi\r\n", Formato::testo},
-        Riconoscimento{"un_cognome_che_comincia_con_pk", "PKlein\r\n", Formato::testo},
-        Riconoscimento{"vuoto", "", Formato::testo}),
+        Riconoscimento{"xlsx", zip("[Content_Types].xml", "PK\x03\x04xl/workbook.xml"), L"3B.xlsx",
+                       Formato::excel},
+        // The content tells, whatever the name says.
+        Riconoscimento{"xlsx_rinominato", zip("[Content_Types].xml", "xl/workbook.xml"), L"3B.csv",
+                       Formato::excel},
+        Riconoscimento{"docx", zip("[Content_Types].xml", "word/document.xml"), L"3B.docx",
+                       Formato::word},
+        Riconoscimento{"ods", zip("mimetypeapplication/vnd.oasis.opendocument.spreadsheet"),
+                       L"3B.ods", Formato::calc},
+        Riconoscimento{"odt", zip("mimetypeapplication/vnd.oasis.opendocument.text"), L"3B.odt",
+                       Formato::word},
+        Riconoscimento{"zip_dal_nome", "PK\x05\x06"s + std::string(18, '\0'), L"3B.xlsx",
+                       Formato::excel},
+        Riconoscimento{"zip_ignoto", "PK\x05\x06"s + std::string(18, '\0'), L"3B.zip",
+                       Formato::ufficio},
+        Riconoscimento{"xls", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0W\0o\0r\0k\0b\0o\0o\0k\0"s,
+                       L"3B.xls", Formato::excel},
+        Riconoscimento{"doc", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0W\0o\0r\0d\0D\0o\0c\0"s,
+                       L"3B.doc", Formato::word},
+        Riconoscimento{"ole_dal_nome", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0"s, L"3B.xls",
+                       Formato::excel},
+        Riconoscimento{"pdf", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n", L"3B.pdf", Formato::pdf},
+        Riconoscimento{"rtf_di_wordpad", "{\\rtf1\\ansi\\deff0 Rossi\\par}", L"3B.rtf",
+                       Formato::word},
+        // What an online register's "Esporta in Excel" gives, named .xls.
+        Riconoscimento{"pagina_del_registro",
+                       "\xEF\xBB\xBF\r\n  <!DOCTYPE html><html><body><table>", L"3B.xls",
+                       Formato::pagina},
+        Riconoscimento{"xml_di_excel",
+                       "<?xml version=\"1.0\"?>\r\n<Workbook "
+                       "xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\">",
+                       L"3B.xml", Formato::excel},
+        Riconoscimento{"nul_in_un_binario", "\x01\x02\0\xFF\0\0\x10\x7F"s, L"3B.txt",
+                       Formato::binario},
+        Riconoscimento{"nul_dopo_la_marca_utf8", "\xEF\xBB\xBFR\0o"s, L"3B.txt", Formato::binario},
+        // Text, whose NUL bytes are those of UTF-16, or pad its end.
+        Riconoscimento{"utf16_senza_marca", "R\0o\0s\0s\0i\0\r\0\n\0"s, L"3B.txt", Formato::testo},
+        Riconoscimento{"nul_in_fondo", "Rossi\r\n\0\0\0"s, L"3B.txt", Formato::testo},
+        Riconoscimento{"utf16le", "\xFF\xFER\0o\0"s, L"3B.txt", Formato::testo},
+        Riconoscimento{"utf16be", "\xFE\xFF\0R\0o"s, L"3B.txt", Formato::testo},
+        Riconoscimento{"testo", "Rossi\r\nBianchi\r\n", L"3B.txt", Formato::testo},
+        Riconoscimento{"un_cognome_che_comincia_con_pk", "PKlein\r\n", L"3B.txt", Formato::testo},
+        Riconoscimento{"vuoto", "", L"3B.txt", Formato::testo}),
     NomeDelCaso());
+
+TEST(FormatoDelFile, DalNome) {
+    EXPECT_EQ(formatoDelNome(L"3B.TSV"), Formato::testo);
+    EXPECT_EQ(formatoDelNome(L"3B.Xlsx"), Formato::excel);
+    EXPECT_EQ(formatoDelNome(L"3B.ods"), Formato::calc);
+    EXPECT_EQ(formatoDelNome(L"verbale.docx"), Formato::word);
+    EXPECT_EQ(formatoDelNome(L"registro.html"), Formato::pagina);
+    EXPECT_EQ(formatoDelNome(L"foto.jpg"), std::nullopt);
+    EXPECT_EQ(formatoDelNome(L"senza estensione"), std::nullopt);
+}
 
 struct Decodifica {
     const char* nome;
@@ -155,14 +212,40 @@ INSTANTIATE_TEST_SUITE_P(
                       Decodifica{"utf8_con_marca_e_un_byte_sbagliato",
                                  "\xEF\xBB\xBF"
                                  "Forl\xEC",
-                                 L"Forl\uFFFD"}),
+                                 L"Forl\uFFFD"},
+                      // F8 to FF begin no sequence of any length.
+                      Decodifica{"f8_ff_non_iniziano_niente", "\xF8\x88\x80\x80\x80", std::nullopt},
+                      Decodifica{"f8_ff_dopo_la_marca",
+                                 "\xEF\xBB\xBF\xF8\xFB\xFC\xFD\xFE\xFF"
+                                 "A",
+                                 L"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDA"},
+                      // A high surrogate is paired only with a low one.
+                      Decodifica{"utf16_due_surrogati_alti", "\xFF\xFE\x3D\xD8\x3D\xD8"s,
+                                 L"\uFFFD\uFFFD"},
+                      Decodifica{"utf16le_senza_marca", "F\0o\0r\0l\0\xEC\0"s, L"Forlì"},
+                      Decodifica{"utf16be_senza_marca", "\0N\0i\0c\0o\0l\0\xF2"s, L"Nicolò"}),
     NomeDelCaso());
+
+TEST(TestoUnicode, Windows1252) {
+    EXPECT_EQ(daWindows1252("Forl\xEC Nicol\xF2 \x80 \x92 \x81"), L"Forlì Nicolò € \u2019 \u0081");
+}
+
+// A Linux name of bytes that are no UTF-8 reaches the system as it came.
+TEST(TestoUnicode, NomiDiLinux) {
+    const std::string nome = "3B \xE8 vecchio \xC3.txt";
+    const std::wstring testo = daUtf8Esatto(nome);
+    EXPECT_EQ(testo, L"3B \xDCE8 vecchio \xDCC3.txt");
+    EXPECT_EQ(inUtf8Esatto(testo), nome);
+    EXPECT_EQ(inUtf8Esatto(L"Forlì \U0001F600"), "Forl\xC3\xAC \xF0\x9F\x98\x80");
+}
 
 struct CasoElenco {
     const char* nome;
     std::wstring testo;
     bool csv;
     std::vector<std::wstring> alunni;
+    // The register numbers; 1 to the last, where none is given.
+    std::vector<std::size_t> numeri;
     std::wstring intestazione;
 };
 
@@ -173,90 +256,252 @@ void PrintTo(const CasoElenco& caso, std::ostream* os) {
 class ElencoDellaClasse : public ::testing::TestWithParam<CasoElenco> {};
 
 TEST_P(ElencoDellaClasse, UnAlunnoPerRiga) {
-    const Elenco elenco = elencoDi(GetParam().testo, GetParam().csv);
-    EXPECT_EQ(elenco.alunni, GetParam().alunni);
-    EXPECT_EQ(elenco.intestazione, GetParam().intestazione);
+    const CasoElenco& caso = GetParam();
+    const Elenco elenco = elencoDi(caso.testo, caso.csv);
+    std::vector<std::wstring> alunni;
+    std::vector<std::size_t> numeri;
+    for (const Alunno& alunno : elenco.alunni) {
+        alunni.push_back(alunno.nome);
+        numeri.push_back(alunno.numero);
+    }
+    std::vector<std::size_t> attesi = caso.numeri;
+    for (std::size_t k = attesi.size(); k < caso.alunni.size(); ++k) {
+        attesi.push_back(k + 1);
+    }
+    EXPECT_EQ(alunni, caso.alunni);
+    EXPECT_EQ(numeri, attesi);
+    EXPECT_EQ(elenco.intestazione.riga, caso.intestazione);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, ElencoDellaClasse,
     ::testing::Values(
-        CasoElenco{"una_colonna", L"Rossi\r\nBianchi\r\n", false, {L"Rossi", L"Bianchi"}, L""},
+        CasoElenco{"una_colonna", L"Rossi\r\nBianchi\r\n", false, {L"Rossi", L"Bianchi"}, {}, L""},
         CasoElenco{"cognome_e_nome_con_spazi",
                    L"  Rossi   Mario \r\n\r\n \t \r\nDe  Luca Giulia\n",
                    false,
                    {L"Rossi Mario", L"De Luca Giulia"},
+                   {},
                    L""},
         CasoElenco{"excel_italiano",
                    L"Cognome;Nome\r\nRossi;Mario\r\nDe Luca;Giulia\r\nForlì;Nicolò\r\n",
                    true,
                    {L"Rossi Mario", L"De Luca Giulia", L"Forlì Nicolò"},
+                   {},
                    L"Cognome;Nome"},
         CasoElenco{"excel_inglese_con_virgolette",
                    L"Cognome,Nome\r\n\"Rossi, detto Bob\",Mario\r\n\"D\"\"Amico\",\"Anna\"\r\n",
                    true,
                    {L"Rossi, detto Bob Mario", L"D\"Amico Anna"},
+                   {},
                    L"Cognome,Nome"},
+        // A quote inside a field is a character of it.
+        CasoElenco{"virgolette_dentro",
+                   L"Cognome;Nome\r\nD\"Amico;Anna\r\n",
+                   true,
+                   {L"D\"Amico Anna"},
+                   {},
+                   L"Cognome;Nome"},
+        // As many ';' as ',': Excel's Italian separator.
+        CasoElenco{"tanti_punti_e_virgola_quante_virgole",
+                   L"Rossi;Mario,Jr\r\nBianchi,Anna;B\r\n",
+                   true,
+                   {L"Rossi Mario,Jr", L"Bianchi,Anna B"},
+                   {},
+                   L""},
+        // Commas inside quotes do not count for the choice.
+        CasoElenco{"virgole_tra_virgolette",
+                   L"\"Rossi, Mario, Jr\";3B\r\n\"Bianchi, Anna\";3B\r\n",
+                   true,
+                   {L"Rossi, Mario, Jr 3B", L"Bianchi, Anna 3B"},
+                   {},
+                   L""},
         CasoElenco{"numero_di_registro",
                    L"N.;Cognome;Nome\r\n1;Rossi;Mario\r\n2.;Bianchi;Anna\r\n;;\r\n",
                    true,
                    {L"Rossi Mario", L"Bianchi Anna"},
+                   {1, 2},
                    L"N.;Cognome;Nome"},
-        CasoElenco{"una_classe_non_e_un_numero", L"3B;Rossi\r\n", true, {L"3B Rossi"}, L""},
-        CasoElenco{"colonne_a_tabulazione",
-                   L"Numero\tAlunno\n1\tRossi Mario\n2\tBianchi Anna\n",
+        // The register's own numbers, gaps and all.
+        CasoElenco{"numeri_con_salti",
+                   L"N°;Cognome;Nome\r\n1;A;a\r\n2;B;b\r\n4;C;c\r\n5;D;d\r\n7;E;e\r\n",
+                   true,
+                   {L"A a", L"B b", L"C c", L"D d", L"E e"},
+                   {1, 2, 4, 5, 7},
+                   L"N°;Cognome;Nome"},
+        // A number twice, or one missing, is no register's: the places count.
+        CasoElenco{"numeri_ripetuti",
+                   L"Nr;Alunno\r\n1;A\r\n1;B\r\n3;C\r\n",
+                   true,
+                   {L"A", L"B", L"C"},
+                   {},
+                   L"Nr;Alunno"},
+        CasoElenco{"numero_mancante",
+                   L"Numero;Alunno\r\n1;A\r\n;B\r\n",
+                   true,
+                   {L"A", L"B"},
+                   {},
+                   L"Numero;Alunno"},
+        // What the heading does not head as a name is left out.
+        CasoElenco{"data_di_nascita",
+                   L"N.;Cognome;Nome;Data di nascita\r\n3;Barbieri;Luca;14/05/2013\r\n",
+                   true,
+                   {L"Barbieri Luca"},
+                   {3},
+                   L"N.;Cognome;Nome;Data di nascita"},
+        CasoElenco{"codice_fiscale",
+                   L"Cognome;Nome;Data di nascita;Codice fiscale\r\nRossi;Mario;12/05/2012;"
+                   L"RSSMRA12E12H501X\r\n",
+                   true,
+                   {L"Rossi Mario"},
+                   {},
+                   L"Cognome;Nome;Data di nascita;Codice fiscale"},
+        CasoElenco{"nominativo",
+                   L"Nominativo;Sesso;Classe\r\nRossi Mario;M;3B\r\n",
+                   true,
+                   {L"Rossi Mario"},
+                   {},
+                   L"Nominativo;Sesso;Classe"},
+        CasoElenco{"alunno_e_data",
+                   L"Alunno,Data di nascita\r\nRossi Mario,12/05/2012\r\n",
+                   true,
+                   {L"Rossi Mario"},
+                   {},
+                   L"Alunno,Data di nascita"},
+        // In their order, whatever it is.
+        CasoElenco{"nome_prima_del_cognome",
+                   L"\"NOME\";\"COGNOME\"\r\n\"Mario\";\"Rossi\"\r\n",
+                   true,
+                   {L"Mario Rossi"},
+                   {},
+                   L"\"NOME\";\"COGNOME\""},
+        CasoElenco{"plurali_e_maiuscole",
+                   L"STUDENTI\r\nRossi Mario\r\n",
                    false,
-                   {L"Rossi Mario", L"Bianchi Anna"},
-                   L"Numero Alunno"},
+                   {L"Rossi Mario"},
+                   {},
+                   L"STUDENTI"},
+        CasoElenco{"colonne_a_tabulazione",
+                   L"Numero\tAlunna\n1\tRossi Maria\n2\tBianchi Anna\n",
+                   false,
+                   {L"Rossi Maria", L"Bianchi Anna"},
+                   {1, 2},
+                   L"Numero Alunna"},
         CasoElenco{"intestazione_in_maiuscolo",
                    L"COGNOME E NOME\nRossi Mario\n",
                    false,
                    {L"Rossi Mario"},
+                   {},
                    L"COGNOME E NOME"},
         CasoElenco{"intestazione_dopo_righe_vuote",
                    L"\r\n\r\nCognome\r\nRossi",
                    false,
                    {L"Rossi"},
+                   {},
                    L"Cognome"},
-        CasoElenco{"intestazione_solo_in_prima_riga",
-                   L"Rossi\nCognome\n",
+        // Titles above the heading are no pupils.
+        CasoElenco{"titolo_e_riga_vuota",
+                   L"Classe 3B - a.s. 2026/27;;\r\n;;\r\nCognome;Nome\r\nRossi;Mario\r\n",
+                   true,
+                   {L"Rossi Mario"},
+                   {},
+                   L"Cognome;Nome"},
+        // A title of one heading word gives way to the heading below it.
+        CasoElenco{"titolo_alunni",
+                   L"ALUNNI\r\nN.;Cognome;Nome\r\n1;Rossi;Mario\r\n",
+                   true,
+                   {L"Rossi Mario"},
+                   {1},
+                   L"N.;Cognome;Nome"},
+        CasoElenco{"intestazione_oltre_le_prime_righe",
+                   L"A\nB\nC\nD\nE\nCognome\nF\n",
                    false,
-                   {L"Rossi", L"Cognome"},
+                   {L"A", L"B", L"C", L"D", L"E", L"Cognome", L"F"},
+                   {},
                    L""},
         CasoElenco{
-            "una_parola_che_non_intesta", L"Cognome Rossi\n", false, {L"Cognome Rossi"}, L""},
-        CasoElenco{"stop_finisce", L"Rossi\n STOP \nBianchi\n", false, {L"Rossi"}, L""},
+            "una_parola_che_non_intesta", L"Cognome Rossi\n", false, {L"Cognome Rossi"}, {}, L""},
+        // With no heading, numbers, dates and tax codes are no names.
+        CasoElenco{"senza_intestazione",
+                   L"1;Rossi;Mario;12/05/2012;RSSMRA12E12H501X\r\n2;Bianchi;Anna;2013-01-31;"
+                   L"bncnna13a71h501q\r\n",
+                   true,
+                   {L"Rossi Mario", L"Bianchi Anna"},
+                   {},
+                   L""},
+        CasoElenco{"una_classe_non_e_un_numero", L"3B;Rossi\r\n", true, {L"3B Rossi"}, {}, L""},
+        // A quote that never closes ends its field at its line.
+        CasoElenco{"virgolette_aperte",
+                   L"Rossi;\"Mario\r\nBianchi;Anna\r\nVerdi;Ugo\r\n",
+                   true,
+                   {L"Rossi Mario", L"Bianchi Anna", L"Verdi Ugo"},
+                   {},
+                   L""},
+        CasoElenco{"a_capo_tra_virgolette",
+                   L"\"Rossi\r\nMario\";x\r\nBianchi;y\r\n",
+                   true,
+                   {L"Rossi Mario x", L"Bianchi y"},
+                   {},
+                   L""},
+        CasoElenco{"stop_finisce", L"Rossi\n STOP \nBianchi\n", false, {L"Rossi"}, {}, L""},
         CasoElenco{"stop_in_un_csv",
                    L"Rossi;Mario\r\nSTOP;\r\nBianchi;Anna\r\n",
                    true,
                    {L"Rossi Mario"},
+                   {},
                    L""},
         CasoElenco{"quasi_stop_sono_alunni",
                    L"stop\nStop\nSTOP STOP\nSTOPPA\n",
                    false,
                    {L"stop", L"Stop", L"STOP STOP", L"STOPPA"},
+                   {},
                    L""},
-        CasoElenco{"ctrl_z_finisce", L"Rossi\r\n\x1a\r\nBianchi", false, {L"Rossi"}, L""},
-        CasoElenco{"a_capo_tra_virgolette",
-                   L"\"Rossi\r\nMario\";x\r\nBianchi;y\r\n",
-                   true,
-                   {L"Rossi Mario x", L"Bianchi y"},
-                   L""},
-        CasoElenco{"solo_numeri", L"1\n2\n", false, {}, L""},
-        CasoElenco{"a_capo_del_vecchio_mac", L"Rossi\rBianchi", false, {L"Rossi", L"Bianchi"}, L""},
-        CasoElenco{"spazio_non_separabile", L"Rossi\u00A0Mario\n", false, {L"Rossi Mario"}, L""},
+        CasoElenco{"ctrl_z_finisce", L"Rossi\r\n\x1a\r\nBianchi", false, {L"Rossi"}, {}, L""},
+        CasoElenco{"solo_numeri", L"1\n2\n", false, {}, {}, L""},
+        CasoElenco{
+            "a_capo_del_vecchio_mac", L"Rossi\rBianchi", false, {L"Rossi", L"Bianchi"}, {}, L""},
+        CasoElenco{
+            "spazio_non_separabile", L"Rossi\u00A0Mario\n", false, {L"Rossi Mario"}, {}, L""},
         CasoElenco{"un_txt_non_ha_separatori",
                    L"Rossi;Mario\n\"Bianchi\"\n",
                    false,
                    {L"Rossi;Mario", L"\"Bianchi\""},
+                   {},
                    L""},
         CasoElenco{"lo_stesso_due_volte",
                    L"Rossi Mario\nRossi Mario\n",
                    false,
                    {L"Rossi Mario", L"Rossi Mario"},
+                   {},
                    L""},
-        CasoElenco{"vuoto", L"", true, {}, L""}),
+        CasoElenco{"vuoto", L"", true, {}, {}, L""}),
     NomeDelCaso());
+
+// What the heading leaves out, and the titles above it, which the screen
+// names.
+TEST(ElencoDellaClasse, QuelloCheRestaFuori) {
+    const Elenco elenco =
+        elencoDi(L"Registro di classe\r\nClasse 3B;;;\r\nN.;Cognome;Nome;Data di nascita;Sesso\r\n"
+                 L"1;Rossi;Mario;12/05/2012;M\r\n",
+                 true);
+    EXPECT_EQ(elenco.titoli, (std::vector<std::wstring>{L"Registro di classe", L"Classe 3B"}));
+    EXPECT_EQ(elenco.intestazione.nomi, (std::vector<std::wstring>{L"Cognome", L"Nome"}));
+    EXPECT_EQ(elenco.intestazione.numero, L"N.");
+    EXPECT_EQ(elenco.intestazione.escluse,
+              (std::vector<std::wstring>{L"Data di nascita", L"Sesso"}));
+    EXPECT_FALSE(elenco.dateOCodici);
+    EXPECT_TRUE(elencoDi(L"Rossi;12/05/2012\r\n", true).dateOCodici);
+    EXPECT_FALSE(elencoDi(L"1;Rossi\r\n", true).dateOCodici);
+}
+
+// The line of the file each pupil is on, for a message that names it.
+TEST(ElencoDellaClasse, LaRigaDiOgniAlunno) {
+    const Elenco elenco = elencoDi(L"Cognome\r\n\r\nRossi\r\n\"De\r\nLuca\"\r\nBianchi\r\n", true);
+    ASSERT_EQ(elenco.alunni.size(), 3U);
+    EXPECT_EQ(elenco.alunni[0].riga, 3U);
+    EXPECT_EQ(elenco.alunni[1].riga, 4U);
+    EXPECT_EQ(elenco.alunni[2].riga, 6U);
+}
 
 // A line typed by hand: no heading to leave out, and STOP left for the
 // caller to see.
@@ -315,18 +560,17 @@ INSTANTIATE_TEST_SUITE_P(
         Uscita{"una_parola", PROMPT + "Rossi\r\n1\r\n", std::nullopt},
         Uscita{"riga_vuota", PROMPT + "\r\n1\r\n", std::nullopt},
         Uscita{"spazio_dopo", PROMPT + "1 \r\n1\r\n", std::nullopt},
-        Uscita{"enorme", PROMPT + "99999999999999999999999999\r\n", std::nullopt}),
+        Uscita{"enorme", PROMPT + "99999999999999999999999999\r\n", std::nullopt},
+        // As many numbers as it makes draws, no fewer and no more.
+        Uscita{"uno_solo", PROMPT + "1\r\n", std::nullopt},
+        Uscita{"tre", PROMPT + "1\r\n2\r\n3\r\n", std::nullopt}),
     NomeDelCaso());
 
 TEST(Estrazione, RigheConIlNumeroAllineato) {
-    std::vector<std::wstring> dodici;
-    for (int k = 1; k <= 12; ++k) {
-        dodici.push_back(L"Alunno " + std::to_wstring(k));
-    }
-    dodici[1] = L"De Luca Giulia";
-    EXPECT_EQ(testi::estratti(dodici, {2, 12}),
-              L"\nEstratti:\n   2  De Luca Giulia\n  12  Alunno 12\n");
-    EXPECT_EQ(testi::estratti({L"Rossi"}, {1, 1}), L"\nEstratti:\n  1  Rossi\n  1  Rossi\n");
+    EXPECT_EQ(testi::estratti({{L"De Luca Giulia", 2, 0}, {L"Alunno 12", 12, 0}}, 2),
+              L"   2  De Luca Giulia\n  12  Alunno 12\n");
+    EXPECT_EQ(testi::estratti({{L"Rossi", 1, 0}, {L"Rossi", 1, 0}}, 1),
+              L"  1  Rossi\n  1  Rossi\n");
 }
 
 TEST(Percorsi, FormaEstesa) {
@@ -401,5 +645,86 @@ INSTANTIATE_TEST_SUITE_P(
                       L"Estratti:\n   1  Lunghissimoo"},
         Impaginazione{"rientro_poi_parola", L"    abcdefgh", L"    abcdefgh"}),
     NomeDelCaso());
+
+struct CasoRisposta {
+    const char* nome;
+    std::wstring riga;
+    std::vector<std::size_t> numeri;
+    std::optional<std::wstring> nonNumero;
+    std::optional<std::size_t> fuori;
+};
+
+void PrintTo(const CasoRisposta& caso, std::ostream* os) {
+    *os << caso.nome;
+}
+
+class NumeriScritti : public ::testing::TestWithParam<CasoRisposta> {};
+
+// A class whose register numbers have gaps, as a register's own may.
+TEST_P(NumeriScritti, DiUnaClasse) {
+    const CasoRisposta& caso = GetParam();
+    const Risposta risposta = numeriScritti(caso.riga, {1, 2, 3, 4, 5, 7, 8, 12, 13, 14, 15, 20});
+    EXPECT_EQ(risposta.numeri, caso.numeri);
+    EXPECT_EQ(risposta.nonNumero, caso.nonNumero);
+    EXPECT_EQ(risposta.fuori, caso.fuori);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, NumeriScritti,
+    ::testing::Values(
+        CasoRisposta{"niente", L"", {}, std::nullopt, std::nullopt},
+        CasoRisposta{"solo_spazi", L"  \t ", {}, std::nullopt, std::nullopt},
+        CasoRisposta{
+            "numeri_e_intervalli", L"3 7 12-14", {3, 7, 12, 13, 14}, std::nullopt, std::nullopt},
+        CasoRisposta{
+            "virgole_e_punti_e_virgola", L"3,7;12", {3, 7, 12}, std::nullopt, std::nullopt},
+        CasoRisposta{"intervallo_con_spazi", L"12 - 14", {12, 13, 14}, std::nullopt, std::nullopt},
+        CasoRisposta{"intervallo_al_contrario", L"14-12", {12, 13, 14}, std::nullopt, std::nullopt},
+        // Between its ends, a range takes the numbers the class has.
+        CasoRisposta{"intervallo_sopra_un_salto", L"5-8", {5, 7, 8}, std::nullopt, std::nullopt},
+        CasoRisposta{"ripetuti", L"3 3 2-3", {2, 3}, std::nullopt, std::nullopt},
+        CasoRisposta{"fuori_dalla_classe", L"3 6", {3}, std::nullopt, 6},
+        CasoRisposta{"estremo_fuori", L"15-30", {15, 20}, std::nullopt, 30},
+        CasoRisposta{"zero", L"0", {}, std::nullopt, 0},
+        CasoRisposta{"parola", L"3 Bianchi", {3}, L"Bianchi", std::nullopt},
+        CasoRisposta{"negativo", L"-2", {}, L"-2", std::nullopt},
+        CasoRisposta{"intervallo_aperto", L"3-", {}, L"3-", std::nullopt},
+        CasoRisposta{"enorme", L"99999999999999999999", {}, L"99999999999999999999", std::nullopt}),
+    NomeDelCaso());
+
+TEST(NumeriScritti, Intervalli) {
+    EXPECT_EQ(intervalli({}), L"");
+    EXPECT_EQ(intervalli({7}), L"7");
+    EXPECT_EQ(intervalli({14, 1, 2, 3, 12, 4, 5, 15, 16, 18}), L"1-5, 12, 14-16, 18");
+    EXPECT_EQ(intervalli({1, 2, 4, 5, 7}), L"1, 2, 4, 5, 7");
+}
+
+TEST(Testo, InColonne) {
+    const std::vector<std::wstring> voci = {L"   1  Rossi", L"   2  Bianchi", L"   3  Verdi",
+                                            L"   4  Neri", L"   5  Esposito"};
+    // Fourteen characters each, at most: three columns in 45, down first.
+    EXPECT_EQ(inColonne(voci, 45), L"   1  Rossi      3  Verdi      5  Esposito\n"
+                                   L"   2  Bianchi    4  Neri\n");
+    // Two columns need the 28 characters of two, and one more for the
+    // cursor.
+    EXPECT_EQ(inColonne(voci, 28), inColonne(voci, 0));
+    EXPECT_EQ(inColonne(voci, 29), L"   1  Rossi      4  Neri\n"
+                                   L"   2  Bianchi    5  Esposito\n"
+                                   L"   3  Verdi\n");
+    EXPECT_EQ(inColonne(voci, 0),
+              L"   1  Rossi\n   2  Bianchi\n   3  Verdi\n   4  Neri\n   5  Esposito\n");
+    EXPECT_EQ(inColonne(voci, 10), inColonne(voci, 0));
+    EXPECT_EQ(inColonne({}, 80), L"");
+}
+
+TEST(Testo, OrdineNaturale) {
+    std::vector<std::wstring> nomi = {L"Zeta.txt",  L"Èlite.txt", L"éclair.txt", L"10C.txt",
+                                      L"Elena.txt", L"alfa.txt",  L"2B.txt",     L"1A - Storia.txt",
+                                      L"02B.txt",   L"elena.txt"};
+    std::sort(nomi.begin(), nomi.end(), primaNellOrdineNaturale);
+    EXPECT_EQ(nomi, (std::vector<std::wstring>{L"1A - Storia.txt", L"2B.txt", L"02B.txt",
+                                               L"10C.txt", L"alfa.txt", L"éclair.txt", L"Elena.txt",
+                                               L"elena.txt", L"Èlite.txt", L"Zeta.txt"}));
+}
 
 } // namespace

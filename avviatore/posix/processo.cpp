@@ -121,6 +121,7 @@ Esecuzione Posix::esegui(const std::wstring& programma, const std::string& ingre
     daLeggere.chiudi(1);
 
     Esecuzione esecuzione;
+    esecuzione.partito = true;
     // Its input is a few words, which the pipe holds whole: written at
     // once, it waits for no reader. A program that ended before reading it
     // all makes the write fail, which changes nothing.

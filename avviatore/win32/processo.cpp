@@ -140,6 +140,7 @@ Esecuzione Win32::esegui(const std::wstring& programma, const std::string& ingre
         daDare.scrittura.rilascia();
     });
     Esecuzione esecuzione;
+    esecuzione.partito = true;
     char blocco[4096];
     for (;;) {
         DWORD letti = 0;

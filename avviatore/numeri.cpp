@@ -1,0 +1,103 @@
+#include "numeri.h"
+
+#include <algorithm>
+
+namespace {
+
+bool cifra(wchar_t c) {
+    return c >= L'0' && c <= L'9';
+}
+
+// A number of the answer; nothing for anything else, or for more digits
+// than a register number could have.
+std::optional<std::size_t> numero(std::wstring_view testo) {
+    constexpr std::size_t CIFRE_MASSIME = 6;
+    if (testo.empty() || testo.size() > CIFRE_MASSIME ||
+        !std::all_of(testo.begin(), testo.end(), cifra)) {
+        return std::nullopt;
+    }
+    std::size_t n = 0;
+    for (const wchar_t c : testo) {
+        n = n * 10 + static_cast<std::size_t>(c - L'0');
+    }
+    return n;
+}
+
+bool separatore(wchar_t c) {
+    return c == L' ' || c == L'\t' || c == L',' || c == L';' || c == 0xA0;
+}
+
+} // namespace
+
+Risposta numeriScritti(std::wstring_view riga, const std::vector<std::size_t>& validi) {
+    // A range may be written with blanks around its dash: "12 - 14".
+    std::wstring testo;
+    for (std::size_t k = 0; k < riga.size(); ++k) {
+        if (riga[k] == L' ' && ((k + 1 < riga.size() && riga[k + 1] == L'-') ||
+                                (!testo.empty() && testo.back() == L'-'))) {
+            continue;
+        }
+        testo += riga[k];
+    }
+    Risposta risposta;
+    std::vector<bool> scelti(validi.size(), false);
+    std::size_t i = 0;
+    while (i < testo.size()) {
+        if (separatore(testo[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t fine = i;
+        while (fine < testo.size() && !separatore(testo[fine])) {
+            ++fine;
+        }
+        const std::wstring_view parola = std::wstring_view(testo).substr(i, fine - i);
+        i = fine;
+        const std::size_t trattino = parola.find(L'-');
+        const std::optional<std::size_t> da = numero(parola.substr(0, trattino));
+        const std::optional<std::size_t> a =
+            trattino == std::wstring_view::npos ? da : numero(parola.substr(trattino + 1));
+        if (!da || !a) {
+            if (!risposta.nonNumero) {
+                risposta.nonNumero = std::wstring(parola);
+            }
+            continue;
+        }
+        const std::size_t minimo = std::min(*da, *a);
+        const std::size_t massimo = std::max(*da, *a);
+        // The ends of a range must be the class's; what lies between is the
+        // numbers the class has there.
+        for (const std::size_t estremo : {minimo, massimo}) {
+            if (std::find(validi.begin(), validi.end(), estremo) == validi.end() &&
+                !risposta.fuori) {
+                risposta.fuori = estremo;
+            }
+        }
+        for (std::size_t k = 0; k < validi.size(); ++k) {
+            scelti[k] = scelti[k] || (validi[k] >= minimo && validi[k] <= massimo);
+        }
+    }
+    for (std::size_t k = 0; k < validi.size(); ++k) {
+        if (scelti[k]) {
+            risposta.numeri.push_back(validi[k]);
+        }
+    }
+    return risposta;
+}
+
+std::wstring intervalli(std::vector<std::size_t> numeri) {
+    std::sort(numeri.begin(), numeri.end());
+    std::wstring testo;
+    for (std::size_t k = 0; k < numeri.size();) {
+        std::size_t fine = k;
+        while (fine + 1 < numeri.size() && numeri[fine + 1] == numeri[fine] + 1) {
+            ++fine;
+        }
+        testo += (testo.empty() ? L"" : L", ") + std::to_wstring(numeri[k]);
+        if (fine > k) {
+            testo += (fine == k + 1 ? L", " : L"-") + std::to_wstring(numeri[fine]);
+        }
+        k = fine + 1;
+    }
+    return testo;
+}
