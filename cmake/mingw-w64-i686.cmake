@@ -16,4 +16,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Tests of the cross build run under wine, in a prefix of the build tree.
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-esegui)
+    env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEARCH=win32
+        ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-esegui)

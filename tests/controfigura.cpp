@@ -3,8 +3,7 @@
 // - ESCE_CON_UNO: says why on standard error and ends with status 1, as the
 //   program does when it cannot read its list;
 // - CROLLA: dies of an access violation, with no error report, as it would
-//   on Windows with reporting off;
-// - SCRIVE_ALTRO: draws a word it was never given.
+//   on Windows with reporting off.
 #include <cstdio>
 #include <windows.h>
 
@@ -29,9 +28,6 @@ int main() {
     volatile int* const nessuno = nullptr;
     // cppcheck-suppress nullPointer ; the crash is the point
     *nessuno = 1;
-    return 0;
-#elif defined(SCRIVE_ALTRO)
-    std::fputs("Cognome ('STOP' PER FINIRE): Pippo\nPluto\n", stdout);
     return 0;
 #endif
 }

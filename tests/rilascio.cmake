@@ -30,6 +30,10 @@ gtest_discover_tests(e2e TEST_PREFIX "e2e.linux." ${scoperta}
                      EXTRA_ARGS -- ${programma_linux}
                      PROPERTIES FIXTURES_REQUIRED rilascio)
 
+# The Linux launcher in a terminal, as the archive and the package ship it.
+prova_terminale(terminale.linux ${rilascio}/tar/sorteggio-${PROJECT_VERSION}-linux-x86_64 rilascio)
+prova_terminale(terminale.deb ${rilascio}/deb/usr/bin rilascio)
+
 # The Windows program under wine. Once, under load, a run's seed fell one
 # second outside the suite's bounds, so the bounds are widened by a second
 # there. Two cases are left out: wine reserves the 32-bit address space as it
@@ -37,7 +41,8 @@ gtest_discover_tests(e2e TEST_PREFIX "e2e.linux." ${scoperta}
 # console there, emulated by wine's conhost, which expects a terminal
 # emulator at the other end (on Windows, closing a console window ends the
 # program besides).
-prepara_wine()
+prepara_wine("" ${wine_prefix} win32)
+prepara_wine(64 ${wine_prefix64} win64)
 # These tests need both the release and wine's server, and the properties
 # that gtest_discover_tests sets cannot hold a list: one fixture stands for
 # both.
@@ -46,20 +51,28 @@ set_property(TEST wine.arresto APPEND PROPERTY FIXTURES_CLEANUP rilascio_e_wine)
 gtest_discover_tests(e2e TEST_PREFIX "e2e.windows." ${scoperta}
                      TEST_FILTER "-MemoriaLimitata.*:Terminale.*"
                      EXTRA_ARGS --crlf --msvcrt --orologio=1 --wine --
-                                env WINEDEBUG=-all WINEPREFIX=${wine_prefix} ${SORTEGGIO_WINE}
+                                env WINEDEBUG=-all WINEPREFIX=${wine_prefix} WINEARCH=win32
+                                    ${SORTEGGIO_WINE}
                                     ${cartella_windows}/programma/sorteggio.exe
                      PROPERTIES FIXTURES_REQUIRED rilascio_e_wine)
 
-# The launcher in a console window, driven through tmux, from the zip.
-prova_finestra(${cartella_windows} rilascio_e_wine)
+# The launcher in a console window, driven through tmux, from the zip: in a
+# 32-bit prefix and in a 64-bit one.
+prova_finestra(finestra ${cartella_windows} ${wine_prefix} rilascio_e_wine)
+prova_finestra(finestra64 ${cartella_windows} ${wine_prefix64} "rilascio;wine64")
 
-# The installer under wine, each case in a new prefix of its own.
+# The installer under wine, each case in a new prefix of its own, 32-bit
+# and 64-bit.
 find_program(SORTEGGIO_LNKINFO lnkinfo REQUIRED)
-foreach(caso installa cartella_scelta aggiornamento ritorno)
-    add_test(NAME msi.${caso}
-             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/prova-msi ${rilascio}/dist ${cartella_windows}
-                     ${PROJECT_VERSION} ${caso})
-    set_tests_properties(msi.${caso} PROPERTIES FIXTURES_REQUIRED rilascio)
+foreach(architettura win32 win64)
+    string(REPLACE win32 "" suffisso ${architettura})
+    string(REPLACE win "" suffisso "${suffisso}")
+    foreach(caso installa cartella_scelta aggiornamento nuova_cartella ritorno)
+        add_test(NAME msi${suffisso}.${caso}
+                 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/prova-msi ${rilascio}/dist ${cartella_windows}
+                         ${PROJECT_VERSION} ${architettura} ${caso})
+        set_tests_properties(msi${suffisso}.${caso} PROPERTIES FIXTURES_REQUIRED rilascio)
+    endforeach()
 endforeach()
 
 # The documents on other developers' machines: the README's first command with

@@ -203,9 +203,17 @@ std::optional<std::wstring> Posix::documenti(Guasto& guasto) {
         return std::nullopt;
     }
     // The desktop's Documents folder, Documenti in Italian, as
-    // xdg-user-dirs names it; without one, the home folder itself, as the
-    // freedesktop.org rules say.
-    return dalSistema(cartellaXdg(*home).value_or(*home));
+    // xdg-user-dirs names it, made if it is not there yet; without one, the
+    // home folder itself, as the freedesktop.org rules say.
+    const std::optional<std::string> xdg = cartellaXdg(*home);
+    if (!xdg) {
+        return dalSistema(*home);
+    }
+    if (::mkdir(xdg->c_str(), 0777) != 0 && errno != EEXIST) {
+        guasto = guastoDi(errno);
+        return std::nullopt;
+    }
+    return dalSistema(*xdg);
 }
 
 Creazione Posix::creaCartella(const std::wstring& percorso, Guasto& guasto) {

@@ -1,0 +1,115 @@
+# The window of a console program, shown in a tmux pane and typed into
+# with tmux's keys, for the launcher's console cases: sourced by
+# prova-avviatore (Windows, under wine) and prova-avvia-sorteggio (Linux).
+# The script that sources it sets `presa` (tmux's socket), `caso`, `attesa`
+# (seconds to wait for the screen), ASSENTI, TASTI and CHIUDI (what the
+# launcher writes), and defines `estrazioni SEED N`, the draws of its C
+# library's rand(), and `apri`, which starts the program in the pane.
+
+# What the console shows, less trailing blanks and empty lines; wrapped
+# lines joined.
+schermo() {
+    tmux -S "$presa" capture-pane -p -J -S - | sed -e 's/[[:space:]]*$//' -e '/^$/d'
+}
+fallisci() {
+    echo "$(basename "$0"): $caso: $*; the console shows:" >&2
+    schermo >&2
+    exit 1
+}
+# aspetta TEXT [COUNT]: waits until the console shows TEXT, on COUNT lines (1).
+aspetta() {
+    local fine=$((SECONDS + attesa))
+    until (($(schermo | grep -cF -- "$1") >= ${2:-1})); do
+        ((SECONDS < fine)) || fallisci "no \"$1\" after $attesa s"
+        sleep 0.2
+    done
+}
+mostra() { # mostra TEXT: the console shows TEXT now
+    schermo | grep -qF -- "$1" || fallisci "no \"$1\""
+}
+nasconde() { # nasconde TEXT: the console does not show TEXT
+    ! schermo | grep -qF -- "$1" || fallisci "\"$1\" is shown"
+}
+tasti() { # tasti LINE: types LINE and Enter
+    [[ -z $1 ]] || tmux -S "$presa" send-keys -l "$1"
+    tmux -S "$presa" send-keys Enter
+}
+# rispondi QUESTION ANSWER: waits for QUESTION, then types ANSWER and Enter;
+# for a question about to be drawn after, notes the second before the draw.
+rispondi() {
+    aspetta "$1"
+    prima=$(date +%s)
+    tasti "$2"
+}
+# finisce STATUS: the launcher ends with STATUS.
+finisce() {
+    aspetta "fine, stato"
+    mostra "fine, stato $1"
+}
+# chiude STATUS: the window waits for a key, a second after asking, and then
+# ends with STATUS.
+chiude() {
+    aspetta "$CHIUDI"
+    sleep 1
+    nasconde "fine, stato"
+    tmux -S "$presa" send-keys x
+    finisce "$1"
+}
+# esc: Esc, after the draw's first second, in which keys are ignored, ends
+# the launcher at once.
+esc() {
+    sleep 1.5
+    tmux -S "$presa" send-keys Escape
+    finisce 0
+    nasconde "$CHIUDI"
+}
+
+# estratti NUMBER:NAME...: the last draw on screen (after "Estratti:", or
+# after the round's "Estratti tra chi ..."), made by a run seeded between
+# `prima` and `dopo`, a second either way, among these pupils, each given
+# by the register number the screen shows beside it. Sets `usciti` to the
+# numbers it shows.
+estratti() {
+    local alunni=("$@") righe riga seme scelti k numero nome
+    dopo=$(date +%s)
+    mapfile -t righe < <(schermo | awk '/^Estratt/ { n = 0; delete r; next }
+                                      /^ +[0-9]+  / { r[++n] = $0 }
+                                      END { for (k = 1; k <= n; ++k) print r[k] }')
+    ((${#righe[@]} == 2)) || fallisci "no two drawn pupils after \"Estratti\""
+    usciti=()
+    for riga in "${righe[@]}"; do
+        [[ $riga =~ ^\ +([0-9]+)\ \ (.*)$ ]] || fallisci "\"$riga\" is no drawn pupil"
+        usciti+=("${BASH_REMATCH[1]}:${BASH_REMATCH[2]}")
+    done
+    for ((seme = prima - 1; seme <= dopo + 1; ++seme)); do
+        mapfile -t scelti < <(estrazioni "$seme" "${#alunni[@]}")
+        [[ ${alunni[scelti[0]]} == "${usciti[0]}" && ${alunni[scelti[1]]} == "${usciti[1]}" ]] &&
+            return 0
+    done
+    fallisci "${usciti[*]} is no draw of any seed from $((prima - 1)) to $((dopo + 1)) among ${alunni[*]}"
+}
+# numerati NAME...: the pupils as NUMBER:NAME, numbered from 1.
+numerati() {
+    local k=0 nome
+    for nome in "$@"; do
+        echo "$((++k)):$nome"
+    done
+}
+# elenco FILE LINE...: writes a list file of LINE..., as Notepad saves it
+# with "UTF-8 con BOM".
+elenco() {
+    local file=$1
+    shift
+    mkdir -p "$(dirname "$file")"
+    { printf '\xef\xbb\xbf'; printf '%s\r\n' "$@"; } >"$file"
+}
+# dal_file NAME...: the window shows a class of NAME..., nobody absent,
+# and a draw among them; Esc closes it.
+dal_file() {
+    local alunni
+    rispondi "$ASSENTI" ""
+    aspetta "$TASTI"
+    mapfile -t alunni < <(numerati "$@")
+    estratti "${alunni[@]}"
+    esc
+}
