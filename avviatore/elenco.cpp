@@ -237,14 +237,14 @@ class Lettore {
         aperte_ = false;
         while (i_ < testo_.size()) {
             const wchar_t c = testo_[i_++];
-            const bool aCapo = c == L'\r' || c == L'\n';
-            if (aCapo && c == L'\r' && i_ < testo_.size() && testo_[i_] == L'\n') {
+            const bool fineRiga = c == L'\r' || c == L'\n';
+            if (fineRiga && c == L'\r' && i_ < testo_.size() && testo_[i_] == L'\n') {
                 ++i_;
             }
-            if (aCapo) {
+            if (fineRiga) {
                 ++riga_;
             }
-            if (traVirgolette && !(aCapo && suUnaRiga)) {
+            if (traVirgolette && !(fineRiga && suUnaRiga)) {
                 if (c == L'"' && i_ < testo_.size() && testo_[i_] == L'"') {
                     campo += L'"';
                     ++i_;
@@ -253,7 +253,7 @@ class Lettore {
                 } else {
                     campo += c;
                 }
-            } else if (aCapo) {
+            } else if (fineRiga) {
                 riga.testo = testo_.substr(inizio, i_ - inizio);
                 riga.campi.push_back(std::move(campo));
                 return riga;

@@ -1,6 +1,7 @@
 #include "numeri.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -16,11 +17,9 @@ std::optional<std::size_t> numero(std::wstring_view testo) {
         !std::all_of(testo.begin(), testo.end(), cifra)) {
         return std::nullopt;
     }
-    std::size_t n = 0;
-    for (const wchar_t c : testo) {
-        n = n * 10 + static_cast<std::size_t>(c - L'0');
-    }
-    return n;
+    return std::accumulate(
+        testo.begin(), testo.end(), std::size_t{0},
+        [](std::size_t n, wchar_t c) { return n * 10 + static_cast<std::size_t>(c - L'0'); });
 }
 
 bool separatore(wchar_t c) {

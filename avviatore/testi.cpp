@@ -40,11 +40,8 @@ std::wstring uniti(const std::vector<std::wstring>& nomi) {
 }
 
 std::vector<std::wstring> citati(const std::vector<std::wstring>& nomi) {
-    std::vector<std::wstring> testi;
-    testi.reserve(nomi.size());
-    for (const std::wstring& nome : nomi) {
-        testi.push_back(tra(nome));
-    }
+    std::vector<std::wstring> testi(nomi.size());
+    std::transform(nomi.begin(), nomi.end(), testi.begin(), tra);
     return testi;
 }
 
@@ -335,11 +332,10 @@ std::wstring classe(const std::vector<Alunno>& alunni, std::size_t colonne) {
     for (const Alunno& alunno : alunni) {
         massimo = std::max(massimo, alunno.numero);
     }
-    std::vector<std::wstring> voci;
-    voci.reserve(alunni.size());
-    for (const Alunno& alunno : alunni) {
-        voci.push_back(numerato(alunno.numero, cifre(massimo)) + alunno.nome);
-    }
+    std::vector<std::wstring> voci(alunni.size());
+    std::transform(alunni.begin(), alunni.end(), voci.begin(), [&](const Alunno& alunno) {
+        return numerato(alunno.numero, cifre(massimo)) + alunno.nome;
+    });
     const std::wstring quanti =
         alunni.size() == 1 ? L"un alunno" : std::to_wstring(alunni.size()) + L" alunni";
     return L"\nLa classe ha " + quanti + L":\n" + inColonne(voci, colonne) + L"\n";

@@ -81,8 +81,8 @@ std::wstring nessunoScelto();
 // The draw.
 std::wstring giro(std::size_t rimasti);
 std::wstring giroDaCapo();
-// The drawn pupils, a line each, their numbers as wide as `cifre`.
-std::wstring estratti(const std::vector<Alunno>& estratti, std::size_t cifre);
+// The drawn pupils, a line each, their numbers `larghezza` digits wide.
+std::wstring estratti(const std::vector<Alunno>& estratti, std::size_t larghezza);
 std::wstring dueVolte();
 std::wstring tasti();
 
