@@ -24,6 +24,13 @@ const std::wstring DOCUMENTI_WINDOWS = L"C:\\Users\\Maria\\Documents";
 const std::wstring DOCUMENTI_LINUX = L"/home/maria/Documenti";
 const wchar_t* const FILE_3B = L"C:\\Classi\\3B.txt";
 
+// Lines the launcher writes again and again.
+const std::wstring ASSENTI =
+    L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: ";
+const std::wstring TASTI =
+    L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n";
+const std::wstring CHIUDI = L"Premete un tasto per chiudere la finestra.\n";
+
 // A list file as Notepad saves it with "UTF-8 con BOM": a line each.
 std::string elenco(const std::vector<std::string>& righe) {
     std::string testo = "\xEF\xBB\xBF";
@@ -137,14 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
                 L"La classe ha 10 alunni:\n"
                 L"   1  Rossi      3  Verdi      5  Gialli     7  Esposito   9  Russo\n"
                 L"   2  Bianchi    4  Neri       6  Ferrari    8  Romano    10  Colombo\n"
-                L"\n"
-                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-                L"\n"
-                L"Estratti:\n"
-                L"   3  Verdi\n"
-                L"   9  Russo\n"
-                L"\n"
-                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                L"\n" +
+                    ASSENTI +
+                    L"\n"
+                    L"\n"
+                    L"Estratti:\n"
+                    L"   3  Verdi\n"
+                    L"   9  Russo\n"
+                    L"\n" +
+                    TASTI,
                 0, {ingresso(10)}),
         // The class of 24 from the register: who is absent, then who of
         // those left takes part, then a draw and a round.
@@ -172,30 +180,31 @@ INSTANTIATE_TEST_SUITE_P(
             L"   4  Conti Sara       9  Forlì Nicolò    14  Marino Alice    19  Russo Irene     24 "
             L" Verdi Ugo\n"
             L"   5  De Luca Giulia  10  Gallo Chiara    15  Moretti Pietro  20  Santoro Luca\n"
-            L"\n"
-            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: 5 12-13\n"
-            L"Assenti: 5, 12, 13.\n"
-            L"\n"
-            L"Ci sono 21 presenti, ma il programma estrae tra 10 al massimo: scegliete voi chi "
-            L"partecipa.\n"
-            L"Chi partecipa? Scrivete i numeri di 10 alunni al massimo (come 1-10): \n"
-            L"Scrivete i numeri di almeno un alunno presente.\n"
-            L"Chi partecipa? Scrivete i numeri di 10 alunni al massimo (come 1-10): 1-14\n"
-            L"Ne avete scelti 11: al massimo 10.\n"
-            L"Chi partecipa? Scrivete i numeri di 10 alunni al massimo (come 1-10): 1-12\n"
-            L"Partecipano: 1-4, 6-11.\n"
-            L"\n"
-            L"Estratti:\n"
-            L"   1  Barbieri Luca\n"
-            L"  11  Greco Matteo\n"
-            L"\n"
-            L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n"
-            L"\n"
-            L"Estratti tra chi non è ancora uscito (8 alunni):\n"
-            L"  10  Gallo Chiara\n"
-            L"   4  Conti Sara\n"
-            L"\n"
-            L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+            L"\n" +
+                ASSENTI +
+                L"5 12-13\n"
+                L"Assenti: 5, 12, 13.\n"
+                L"\n"
+                L"Ci sono 21 presenti, ma il programma estrae tra 10 al massimo: scegliete voi chi "
+                L"partecipa.\n"
+                L"Chi partecipa? Scrivete i numeri di 10 alunni al massimo (come 1-10): \n"
+                L"Scrivete i numeri di almeno un alunno presente.\n"
+                L"Chi partecipa? Scrivete i numeri di 10 alunni al massimo (come 1-10): 1-14\n"
+                L"Ne avete scelti 11: al massimo 10.\n"
+                L"Chi partecipa? Scrivete i numeri di 10 alunni al massimo (come 1-10): 1-12\n"
+                L"Partecipano: 1-4, 6-11.\n"
+                L"\n"
+                L"Estratti:\n"
+                L"   1  Barbieri Luca\n"
+                L"  11  Greco Matteo\n"
+                L"\n" +
+                TASTI +
+                L"\n"
+                L"Estratti tra chi non è ancora uscito (8 alunni):\n"
+                L"  10  Gallo Chiara\n"
+                L"   4  Conti Sara\n"
+                L"\n" +
+                TASTI,
             0, {ingresso(10), ingresso(8)}),
         windows(
             "titolo_del_registro", {L"C:\\Classi\\3B.csv"},
@@ -213,28 +222,31 @@ INSTANTIATE_TEST_SUITE_P(
             L"\n"
             L"La classe ha 2 alunni:\n"
             L"  1  Rossi Mario   2  Bianchi Anna\n"
-            L"\n"
-            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-            L"\n"
-            L"Estratti:\n"
-            L"  2  Bianchi Anna\n"
-            L"  1  Rossi Mario\n"
-            L"\n"
-            L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+            L"\n" +
+                ASSENTI +
+                L"\n"
+                L"\n"
+                L"Estratti:\n"
+                L"  2  Bianchi Anna\n"
+                L"  1  Rossi Mario\n"
+                L"\n" +
+                TASTI,
             0, {ingresso(2)}),
-        windows("undici_senza_intestazione", {FILE_3B},
-                con3B(elenco({"A", "B", "C", "D", "E", "F", "G", "H", "I", "L", "M"}),
-                      [](Finta& f) {
-                          f.righe = {L"", L"2-11"};
-                          f.esecuzioni.push_back(f.estrae(10, {10, 1}));
-                          f.tasti.push_back(ESC);
-                      }),
-                L"Elenco: 3B.txt\n"
+        windows(
+            "undici_senza_intestazione", {FILE_3B},
+            con3B(elenco({"A", "B", "C", "D", "E", "F", "G", "H", "I", "L", "M"}),
+                  [](Finta& f) {
+                      f.righe = {L"", L"2-11"};
+                      f.esecuzioni.push_back(f.estrae(10, {10, 1}));
+                      f.tasti.push_back(ESC);
+                  }),
+            L"Elenco: 3B.txt\n"
+            L"\n"
+            L"La classe ha 11 alunni:\n"
+            L"   1  A   2  B   3  C   4  D   5  E   6  F   7  G   8  H   9  I  10  L  11  M\n"
+            L"\n" +
+                ASSENTI +
                 L"\n"
-                L"La classe ha 11 alunni:\n"
-                L"   1  A   2  B   3  C   4  D   5  E   6  F   7  G   8  H   9  I  10  L  11  M\n"
-                L"\n"
-                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
                 L"\n"
                 L"Ci sono 11 presenti, ma il programma estrae tra 10 al massimo: scegliete voi chi "
                 L"partecipa.\n"
@@ -244,9 +256,9 @@ INSTANTIATE_TEST_SUITE_P(
                 L"Estratti:\n"
                 L"  11  M\n"
                 L"   2  B\n"
-                L"\n"
-                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
-                0, {ingresso(10)}),
+                L"\n" +
+                TASTI,
+            0, {ingresso(10)}),
         windows("excel_italiano_ansi", {L"C:\\Classi\\3B.csv"},
                 [](Finta& f) {
                     f.aggiungiFile(L"C:\\Classi\\3B.csv",
@@ -260,14 +272,15 @@ INSTANTIATE_TEST_SUITE_P(
                 L"\n"
                 L"La classe ha 2 alunni:\n"
                 L"  1  Rossi Mario   2  Forlì Nicolò\n"
-                L"\n"
-                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-                L"\n"
-                L"Estratti:\n"
-                L"  2  Forlì Nicolò\n"
-                L"  1  Rossi Mario\n"
-                L"\n"
-                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                L"\n" +
+                    ASSENTI +
+                    L"\n"
+                    L"\n"
+                    L"Estratti:\n"
+                    L"  2  Forlì Nicolò\n"
+                    L"  1  Rossi Mario\n"
+                    L"\n" +
+                    TASTI,
                 0, {ingresso(2)}),
         windows("utf16_senza_marca", {FILE_3B},
                 con3B("P\0e\0r\0\xF2\0\r\0\n\0C\0a\0r\0\xE8\0\r\0\n\0"s,
@@ -280,15 +293,16 @@ INSTANTIATE_TEST_SUITE_P(
                 L"\n"
                 L"La classe ha 2 alunni:\n"
                 L"  1  Però  2  Carè\n"
-                L"\n"
-                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: 1\n"
-                L"Assenti: 1.\n"
-                L"\n"
-                L"Estratti:\n"
-                L"  2  Carè\n"
-                L"  2  Carè\n"
-                L"\n"
-                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                L"\n" +
+                    ASSENTI +
+                    L"1\n"
+                    L"Assenti: 1.\n"
+                    L"\n"
+                    L"Estratti:\n"
+                    L"  2  Carè\n"
+                    L"  2  Carè\n"
+                    L"\n" +
+                    TASTI,
                 0, {ingresso(1)}),
         // The register's own numbers, 4 and 7 among them, beside the pupils.
         windows(
@@ -308,17 +322,19 @@ INSTANTIATE_TEST_SUITE_P(
             L"\n"
             L"La classe ha 5 alunni:\n"
             L"  1  Rossi Mario   2  Bianchi Anna  4  Verdi Ugo     5  Neri Ida      7  Gialli Eva\n"
-            L"\n"
-            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: 3\n"
-            L"Nell'elenco non c'è il numero 3.\n"
-            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: 5\n"
-            L"Assenti: 5.\n"
-            L"\n"
-            L"Estratti:\n"
-            L"  4  Verdi Ugo\n"
-            L"  7  Gialli Eva\n"
-            L"\n"
-            L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+            L"\n" +
+                ASSENTI +
+                L"3\n"
+                L"Nell'elenco non c'è il numero 3.\n" +
+                ASSENTI +
+                L"5\n"
+                L"Assenti: 5.\n"
+                L"\n"
+                L"Estratti:\n"
+                L"  4  Verdi Ugo\n"
+                L"  7  Gialli Eva\n"
+                L"\n" +
+                TASTI,
             0, {ingresso(4)}),
         windows("tutti_assenti", {FILE_3B},
                 con3B(elenco({"Rossi", "Bianchi"}),
@@ -330,12 +346,13 @@ INSTANTIATE_TEST_SUITE_P(
                 L"\n"
                 L"La classe ha 2 alunni:\n"
                 L"  1  Rossi    2  Bianchi\n"
-                L"\n"
-                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: 1-2\n"
-                L"Assenti: 1, 2.\n"
-                L"Sono tutti assenti: nessuno da estrarre.\n"
-                L"\n"
-                L"Premete un tasto per chiudere la finestra.\n",
+                L"\n" +
+                    ASSENTI +
+                    L"1-2\n"
+                    L"Assenti: 1, 2.\n"
+                    L"Sono tutti assenti: nessuno da estrarre.\n"
+                    L"\n" +
+                    CHIUDI,
                 0),
         windows("fine_alla_domanda", {FILE_3B},
                 con3B(elenco({"Rossi", "Bianchi"}), [](Finta& /*f*/) {}),
@@ -362,15 +379,16 @@ INSTANTIATE_TEST_SUITE_P(
                 L"\n"
                 L"La classe ha 2 alunni:\n"
                 L"  1  Rossi         2  Forlì Nicolò\n"
-                L"\n"
-                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-                L"\n"
-                L"Estratti:\n"
-                L"  2  Forlì Nicolò\n"
-                L"  2  Forlì Nicolò\n"
-                L"Lo stesso alunno è stato estratto due volte.\n"
-                L"\n"
-                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                L"\n" +
+                    ASSENTI +
+                    L"\n"
+                    L"\n"
+                    L"Estratti:\n"
+                    L"  2  Forlì Nicolò\n"
+                    L"  2  Forlì Nicolò\n"
+                    L"Lo stesso alunno è stato estratto due volte.\n"
+                    L"\n" +
+                    TASTI,
                 0, {ingresso(2)}),
         // A key in the draw's first second is ignored; N, Space, Page Down
         // and the right arrow draw again; any other key shows the keys.
@@ -394,42 +412,39 @@ INSTANTIATE_TEST_SUITE_P(
                 L"\n"
                 L"La classe ha 3 alunni:\n"
                 L"  1  Rossi    2  Bianchi  3  Verdi\n"
-                L"\n"
-                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-                L"\n"
-                L"Estratti:\n"
-                L"  1  Rossi\n"
-                L"  2  Bianchi\n"
-                L"\n"
-                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n"
-                L"\n"
-                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n"
-                L"\n"
-                L"Estratti:\n"
-                L"  1  Rossi\n"
-                L"  2  Bianchi\n"
-                L"\n"
-                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n"
-                L"\n"
-                L"Estratti:\n"
-                L"  1  Rossi\n"
-                L"  2  Bianchi\n"
-                L"\n"
-                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n"
-                L"\n"
-                L"Estratti:\n"
-                L"  1  Rossi\n"
-                L"  2  Bianchi\n"
-                L"\n"
-                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n"
-                L"\n"
-                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n"
-                L"\n"
-                L"Estratti:\n"
-                L"  1  Rossi\n"
-                L"  2  Bianchi\n"
-                L"\n"
-                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                L"\n" +
+                    ASSENTI +
+                    L"\n"
+                    L"\n"
+                    L"Estratti:\n"
+                    L"  1  Rossi\n"
+                    L"  2  Bianchi\n"
+                    L"\n" +
+                    TASTI + L"\n" + TASTI +
+                    L"\n"
+                    L"Estratti:\n"
+                    L"  1  Rossi\n"
+                    L"  2  Bianchi\n"
+                    L"\n" +
+                    TASTI +
+                    L"\n"
+                    L"Estratti:\n"
+                    L"  1  Rossi\n"
+                    L"  2  Bianchi\n"
+                    L"\n" +
+                    TASTI +
+                    L"\n"
+                    L"Estratti:\n"
+                    L"  1  Rossi\n"
+                    L"  2  Bianchi\n"
+                    L"\n" +
+                    TASTI + L"\n" + TASTI +
+                    L"\n"
+                    L"Estratti:\n"
+                    L"  1  Rossi\n"
+                    L"  2  Bianchi\n"
+                    L"\n" +
+                    TASTI,
                 0, {ingresso(3), ingresso(3), ingresso(3), ingresso(3), ingresso(3)}),
         // The round: among those not yet drawn, until nobody is left.
         windows("il_giro", {FILE_3B},
@@ -445,28 +460,29 @@ INSTANTIATE_TEST_SUITE_P(
                 L"\n"
                 L"La classe ha 3 alunni:\n"
                 L"  1  Rossi    2  Bianchi  3  Verdi\n"
-                L"\n"
-                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-                L"\n"
-                L"Estratti:\n"
-                L"  1  Rossi\n"
-                L"  3  Verdi\n"
-                L"\n"
-                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n"
-                L"\n"
-                L"Estratto l'ultimo alunno che non era ancora uscito:\n"
-                L"  2  Bianchi\n"
-                L"  2  Bianchi\n"
-                L"\n"
-                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n"
-                L"\n"
-                L"Sono usciti tutti: si ricomincia da capo.\n"
-                L"\n"
-                L"Estratti:\n"
-                L"  2  Bianchi\n"
-                L"  1  Rossi\n"
-                L"\n"
-                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                L"\n" +
+                    ASSENTI +
+                    L"\n"
+                    L"\n"
+                    L"Estratti:\n"
+                    L"  1  Rossi\n"
+                    L"  3  Verdi\n"
+                    L"\n" +
+                    TASTI +
+                    L"\n"
+                    L"Estratto l'ultimo alunno che non era ancora uscito:\n"
+                    L"  2  Bianchi\n"
+                    L"  2  Bianchi\n"
+                    L"\n" +
+                    TASTI +
+                    L"\n"
+                    L"Sono usciti tutti: si ricomincia da capo.\n"
+                    L"\n"
+                    L"Estratti:\n"
+                    L"  2  Bianchi\n"
+                    L"  1  Rossi\n"
+                    L"\n" +
+                    TASTI,
                 0, {ingresso(3), ingresso(1), ingresso(3)}),
         // Typed on past a full list, an eleventh name answers the question of
         // who is absent, which takes no name.
@@ -503,17 +519,18 @@ INSTANTIATE_TEST_SUITE_P(
                 L" Dell'Orto Zoè\n"
                 L"   2  Carè Luca       4  Perù Ida        6  Cantù Ada       8  Gesù Noè       10 "
                 L" Zoè Lucà\n"
-                L"\n"
-                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: "
-                L"Nardi Lia\n"
-                L"«Nardi» non è un numero: scrivete i numeri degli alunni, come 3 7 12-14.\n"
-                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-                L"\n"
-                L"Estratti:\n"
-                L"  10  Zoè Lucà\n"
-                L"   7  Forlì Nicolò\n"
-                L"\n"
-                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                L"\n" +
+                    ASSENTI +
+                    L"Nardi Lia\n"
+                    L"«Nardi» non è un numero: scrivete i numeri degli alunni, come 3 7 12-14.\n" +
+                    ASSENTI +
+                    L"\n"
+                    L"\n"
+                    L"Estratti:\n"
+                    L"  10  Zoè Lucà\n"
+                    L"   7  Forlì Nicolò\n"
+                    L"\n" +
+                    TASTI,
                 0, {ingresso(10)})),
     NomeDelCaso());
 
@@ -649,15 +666,16 @@ INSTANTIATE_TEST_SUITE_P(
                 L"\n"
                 L"La classe ha 2 alunni:\n"
                 L"  1  Rossi Mario   2  Bianchi Anna\n"
-                L"\n"
-                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-                L"\n"
-                L"Estratti:\n"
-                L"  1  Rossi Mario\n"
-                L"  1  Rossi Mario\n"
-                L"Lo stesso alunno è stato estratto due volte.\n"
-                L"\n"
-                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                L"\n" +
+                    ASSENTI +
+                    L"\n"
+                    L"\n"
+                    L"Estratti:\n"
+                    L"  1  Rossi Mario\n"
+                    L"  1  Rossi Mario\n"
+                    L"Lo stesso alunno è stato estratto due volte.\n"
+                    L"\n" +
+                    TASTI,
                 0, {ingresso(2)}),
         // Where no list is but other files are, they are named all the same.
         windows("solo_altri_file", {},
@@ -684,14 +702,15 @@ INSTANTIATE_TEST_SUITE_P(
                 L"\n"
                 L"La classe ha un alunno:\n"
                 L"  1  Rossi\n"
-                L"\n"
-                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-                L"\n"
-                L"Estratti:\n"
-                L"  1  Rossi\n"
-                L"  1  Rossi\n"
-                L"\n"
-                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                L"\n" +
+                    ASSENTI +
+                    L"\n"
+                    L"\n"
+                    L"Estratti:\n"
+                    L"  1  Rossi\n"
+                    L"  1  Rossi\n"
+                    L"\n" +
+                    TASTI,
                 0, {ingresso(1)}),
         // No Classi beside it, as installed: the teacher's own is made, and named.
         windows(
@@ -713,8 +732,8 @@ INSTANTIATE_TEST_SUITE_P(
             L"   1  STOP\n"
             L"\n"
             L"Nell'elenco non c'è nessun alunno: nessuno da estrarre.\n"
-            L"\n"
-            L"Premete un tasto per chiudere la finestra.\n",
+            L"\n" +
+                CHIUDI,
             0),
         windows(
             "classi_impossibile", {},
@@ -733,8 +752,8 @@ INSTANTIATE_TEST_SUITE_P(
             L"   1  \n"
             L"\n"
             L"Nell'elenco non c'è nessun alunno: nessuno da estrarre.\n"
-            L"\n"
-            L"Premete un tasto per chiudere la finestra.\n",
+            L"\n" +
+                CHIUDI,
             0),
         windows(
             "senza_documenti", {},
@@ -753,8 +772,8 @@ INSTANTIATE_TEST_SUITE_P(
             L"   1  \n"
             L"\n"
             L"Nell'elenco non c'è nessun alunno: nessuno da estrarre.\n"
-            L"\n"
-            L"Premete un tasto per chiudere la finestra.\n",
+            L"\n" +
+                CHIUDI,
             0),
         // Too deep for Windows to start the program: said before anything
         // is chosen.
@@ -765,8 +784,8 @@ INSTANTIATE_TEST_SUITE_P(
               L"Windows non riesce ad avviare sorteggio.exe da una cartella così in profondità.\n"
               L"Spostate la cartella di Avvia sorteggio più in alto, per esempio sul Desktop, e "
               L"riprovate.\n"
-              L"\n"
-              L"Premete un tasto per chiudere la finestra.\n",
+              L"\n" +
+                  CHIUDI,
               ERRORE_DELL_AVVIATORE,
               {},
               L"C:\\" + std::wstring(240, L'p') + L"\\sorteggio"}),
@@ -815,10 +834,11 @@ INSTANTIATE_TEST_SUITE_P(
             L"\n"
             L"La classe ha 3 alunni:\n"
             L"  1  Rossi    2  Bianchi  3  Verdi\n"
-            L"\n"
-            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-            L"\n"
-            L"Premete un tasto per chiudere la finestra.\n",
+            L"\n" +
+                ASSENTI +
+                L"\n"
+                L"\n" +
+                CHIUDI,
             regole::SPIEGATO),
         finisce(
             "crolla",
@@ -830,13 +850,14 @@ INSTANTIATE_TEST_SUITE_P(
             L"\n"
             L"La classe ha 3 alunni:\n"
             L"  1  Rossi    2  Bianchi  3  Verdi\n"
-            L"\n"
-            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-            L"\n"
-            L"sorteggio.exe si è fermato in modo anomalo (codice 0xC0000005): nessuno è stato "
-            L"estratto.\n"
-            L"\n"
-            L"Premete un tasto per chiudere la finestra.\n",
+            L"\n" +
+                ASSENTI +
+                L"\n"
+                L"\n"
+                L"sorteggio.exe si è fermato in modo anomalo (codice 0xC0000005): nessuno è stato "
+                L"estratto.\n"
+                L"\n" +
+                CHIUDI,
             ERRORE_DELL_AVVIATORE),
         // What it printed may be cut short: with no clean end, it is no draw.
         finisce(
@@ -845,13 +866,14 @@ INSTANTIATE_TEST_SUITE_P(
             L"\n"
             L"La classe ha 3 alunni:\n"
             L"  1  Rossi    2  Bianchi  3  Verdi\n"
-            L"\n"
-            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-            L"\n"
-            L"sorteggio.exe si è fermato in modo anomalo (codice 0xC0000005): nessuno è stato "
-            L"estratto.\n"
-            L"\n"
-            L"Premete un tasto per chiudere la finestra.\n",
+            L"\n" +
+                ASSENTI +
+                L"\n"
+                L"\n"
+                L"sorteggio.exe si è fermato in modo anomalo (codice 0xC0000005): nessuno è stato "
+                L"estratto.\n"
+                L"\n" +
+                CHIUDI,
             ERRORE_DELL_AVVIATORE),
         finisce(
             "ctrl_c", [](Esecuzione& e) { e.stato = 0xC000013A; },
@@ -859,12 +881,13 @@ INSTANTIATE_TEST_SUITE_P(
             L"\n"
             L"La classe ha 3 alunni:\n"
             L"  1  Rossi    2  Bianchi  3  Verdi\n"
-            L"\n"
-            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-            L"\n"
-            L"sorteggio.exe è stato interrotto: nessuno è stato estratto.\n"
-            L"\n"
-            L"Premete un tasto per chiudere la finestra.\n",
+            L"\n" +
+                ASSENTI +
+                L"\n"
+                L"\n"
+                L"sorteggio.exe è stato interrotto: nessuno è stato estratto.\n"
+                L"\n" +
+                CHIUDI,
             ERRORE_DELL_AVVIATORE),
         finisce(
             "un_altro_stato", [](Esecuzione& e) { e.stato = 3; },
@@ -872,12 +895,14 @@ INSTANTIATE_TEST_SUITE_P(
             L"\n"
             L"La classe ha 3 alunni:\n"
             L"  1  Rossi    2  Bianchi  3  Verdi\n"
-            L"\n"
-            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-            L"\n"
-            L"sorteggio.exe si è fermato con il codice 3, che non usa: nessuno è stato estratto.\n"
-            L"\n"
-            L"Premete un tasto per chiudere la finestra.\n",
+            L"\n" +
+                ASSENTI +
+                L"\n"
+                L"\n"
+                L"sorteggio.exe si è fermato con il codice 3, che non usa: nessuno è stato "
+                L"estratto.\n"
+                L"\n" +
+                CHIUDI,
             ERRORE_DELL_AVVIATORE),
         finisce(
             "scrive_altro",
@@ -886,28 +911,31 @@ INSTANTIATE_TEST_SUITE_P(
             L"\n"
             L"La classe ha 3 alunni:\n"
             L"  1  Rossi    2  Bianchi  3  Verdi\n"
-            L"\n"
-            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-            L"\n"
-            L"sorteggio.exe ha scritto qualcosa che non è un'estrazione: nessuno è stato "
-            L"estratto.\n"
-            L"Forse non è quello di questa versione di Avvia sorteggio: estraete di nuovo lo zip, "
-            L"o, se il programma è installato,\n"
-            L"chiedete al tecnico di installarlo di nuovo.\n"
-            L"\n"
-            L"Premete un tasto per chiudere la finestra.\n",
+            L"\n" +
+                ASSENTI +
+                L"\n"
+                L"\n"
+                L"sorteggio.exe ha scritto qualcosa che non è un'estrazione: nessuno è stato "
+                L"estratto.\n"
+                L"Forse non è quello di questa versione di Avvia sorteggio: estraete di nuovo lo "
+                L"zip, "
+                L"o, se il programma è installato,\n"
+                L"chiedete al tecnico di installarlo di nuovo.\n"
+                L"\n" +
+                CHIUDI,
             ERRORE_DELL_AVVIATORE),
         finisce("non_parte", nonParte({Guasto::Tipo::accessoNegato, {}}),
                 L"Elenco: 3B.txt\n"
                 L"\n"
                 L"La classe ha 3 alunni:\n"
                 L"  1  Rossi    2  Bianchi  3  Verdi\n"
-                L"\n"
-                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-                L"\n"
-                L"Non riesco ad avviare sorteggio.exe: accesso negato.\n"
-                L"\n"
-                L"Premete un tasto per chiudere la finestra.\n",
+                L"\n" +
+                    ASSENTI +
+                    L"\n"
+                    L"\n"
+                    L"Non riesco ad avviare sorteggio.exe: accesso negato.\n"
+                    L"\n" +
+                    CHIUDI,
                 ERRORE_DELL_AVVIATORE),
         // A broken sorteggio.exe, as Windows reports ERROR_BAD_EXE_FORMAT.
         finisce("guasto", nonParte({Guasto::Tipo::nonEseguibile, {}}),
@@ -915,14 +943,15 @@ INSTANTIATE_TEST_SUITE_P(
                 L"\n"
                 L"La classe ha 3 alunni:\n"
                 L"  1  Rossi    2  Bianchi  3  Verdi\n"
-                L"\n"
-                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-                L"\n"
-                L"sorteggio.exe è guasto: estraete di nuovo lo zip, o, se il programma è "
-                L"installato, chiedete al tecnico di installarlo\n"
-                L"di nuovo.\n"
-                L"\n"
-                L"Premete un tasto per chiudere la finestra.\n",
+                L"\n" +
+                    ASSENTI +
+                    L"\n"
+                    L"\n"
+                    L"sorteggio.exe è guasto: estraete di nuovo lo zip, o, se il programma è "
+                    L"installato, chiedete al tecnico di installarlo\n"
+                    L"di nuovo.\n"
+                    L"\n" +
+                    CHIUDI,
                 ERRORE_DELL_AVVIATORE),
         finisce("di_un_altro_motivo",
                 nonParte({Guasto::Tipo::altro, L"Memoria insufficiente (errore 8)"}),
@@ -930,12 +959,13 @@ INSTANTIATE_TEST_SUITE_P(
                 L"\n"
                 L"La classe ha 3 alunni:\n"
                 L"  1  Rossi    2  Bianchi  3  Verdi\n"
-                L"\n"
-                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-                L"\n"
-                L"Non riesco ad avviare sorteggio.exe: Memoria insufficiente (errore 8).\n"
-                L"\n"
-                L"Premete un tasto per chiudere la finestra.\n",
+                L"\n" +
+                    ASSENTI +
+                    L"\n"
+                    L"\n"
+                    L"Non riesco ad avviare sorteggio.exe: Memoria insufficiente (errore 8).\n"
+                    L"\n" +
+                    CHIUDI,
                 ERRORE_DELL_AVVIATORE),
         finisce(
             "tubo_guasto",
@@ -946,13 +976,15 @@ INSTANTIATE_TEST_SUITE_P(
             L"\n"
             L"La classe ha 3 alunni:\n"
             L"  1  Rossi    2  Bianchi  3  Verdi\n"
-            L"\n"
-            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-            L"\n"
-            L"Non riesco a leggere l'estrazione di sorteggio.exe: La pipe è stata chiusa (errore "
-            L"232).\n"
-            L"\n"
-            L"Premete un tasto per chiudere la finestra.\n",
+            L"\n" +
+                ASSENTI +
+                L"\n"
+                L"\n"
+                L"Non riesco a leggere l'estrazione di sorteggio.exe: La pipe è stata chiusa "
+                L"(errore "
+                L"232).\n"
+                L"\n" +
+                CHIUDI,
             ERRORE_DELL_AVVIATORE),
         finisce(
             "interrotto_su_linux", [](Esecuzione& e) { e.segnale = 2; },
@@ -960,12 +992,13 @@ INSTANTIATE_TEST_SUITE_P(
             L"\n"
             L"La classe ha 3 alunni:\n"
             L"  1  Rossi    2  Bianchi  3  Verdi\n"
-            L"\n"
-            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-            L"\n"
-            L"sorteggio è stato interrotto: nessuno è stato estratto.\n"
-            L"\n"
-            L"Premete un tasto per chiudere la finestra.\n",
+            L"\n" +
+                ASSENTI +
+                L"\n"
+                L"\n"
+                L"sorteggio è stato interrotto: nessuno è stato estratto.\n"
+                L"\n" +
+                CHIUDI,
             ERRORE_DELL_AVVIATORE, Sistema::posix),
         finisce(
             "crolla_su_linux", [](Esecuzione& e) { e.segnale = 11; },
@@ -973,25 +1006,27 @@ INSTANTIATE_TEST_SUITE_P(
             L"\n"
             L"La classe ha 3 alunni:\n"
             L"  1  Rossi    2  Bianchi  3  Verdi\n"
-            L"\n"
-            L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-            L"\n"
-            L"sorteggio si è fermato in modo anomalo (segnale 11): nessuno è stato estratto.\n"
-            L"\n"
-            L"Premete un tasto per chiudere la finestra.\n",
+            L"\n" +
+                ASSENTI +
+                L"\n"
+                L"\n"
+                L"sorteggio si è fermato in modo anomalo (segnale 11): nessuno è stato estratto.\n"
+                L"\n" +
+                CHIUDI,
             ERRORE_DELL_AVVIATORE, Sistema::posix),
         finisce("guasto_su_linux", nonParte({Guasto::Tipo::nonEseguibile, {}}),
                 L"Elenco: 3B.txt\n"
                 L"\n"
                 L"La classe ha 3 alunni:\n"
                 L"  1  Rossi    2  Bianchi  3  Verdi\n"
-                L"\n"
-                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-                L"\n"
-                L"sorteggio è guasto: estraete di nuovo l'archivio, o installate di nuovo il\n"
-                L"pacchetto.\n"
-                L"\n"
-                L"Premete un tasto per chiudere la finestra.\n",
+                L"\n" +
+                    ASSENTI +
+                    L"\n"
+                    L"\n"
+                    L"sorteggio è guasto: estraete di nuovo l'archivio, o installate di nuovo il\n"
+                    L"pacchetto.\n"
+                    L"\n" +
+                    CHIUDI,
                 ERRORE_DELL_AVVIATORE, Sistema::posix)),
     NomeDelCaso());
 
@@ -1009,15 +1044,15 @@ INSTANTIATE_TEST_SUITE_P(
             L"Se avete aperto lo zip con un doppio clic, estraetelo prima: clic destro sul file "
             L"zip, \"Estrai tutto...\", \"Estrai\";\n"
             L"poi, nella cartella estratta, aprite di nuovo Avvia sorteggio.\n"
-            L"\n"
-            L"Premete un tasto per chiudere la finestra.\n",
+            L"\n" +
+                CHIUDI,
             ERRORE_DELL_AVVIATORE),
         windows(
             "due_file", {FILE_3B, L"C:\\Classi\\4A.txt"}, [](Finta& f) { f.tasti.push_back(ESC); },
             L"Avete trascinato 2 file sopra Avvia sorteggio: trascinatene uno solo, quello della "
             L"classe.\n"
-            L"\n"
-            L"Premete un tasto per chiudere la finestra.\n",
+            L"\n" +
+                CHIUDI,
             ERRORE_DELL_AVVIATORE),
         windows(
             "una_cartella", {L"C:\\Classi\\Classe 3B"},
@@ -1027,8 +1062,8 @@ INSTANTIATE_TEST_SUITE_P(
             },
             L"«Classe 3B» è una cartella. Trascinate sopra Avvia sorteggio il file di una classe "
             L"(.txt, .csv o .tsv).\n"
-            L"\n"
-            L"Premete un tasto per chiudere la finestra.\n",
+            L"\n" +
+                CHIUDI,
             ERRORE_DELL_AVVIATORE),
         // From a command prompt, whose window stays, nothing waits.
         windows(
@@ -1050,8 +1085,8 @@ INSTANTIATE_TEST_SUITE_P(
             },
             L"Il file «3B.txt» non si può aprire: è aperto in un altro programma, che non lo "
             L"lascia leggere: chiudetelo e riprovate.\n"
-            L"\n"
-            L"Premete un tasto per chiudere la finestra.\n",
+            L"\n" +
+                CHIUDI,
             ERRORE_DELL_AVVIATORE),
         // A read that the system cut short.
         windows(
@@ -1063,8 +1098,8 @@ INSTANTIATE_TEST_SUITE_P(
                 f.tasti.push_back(ESC);
             },
             L"Il file «3B.txt» non si può aprire: si è potuto leggere solo in parte: riprovate.\n"
-            L"\n"
-            L"Premete un tasto per chiudere la finestra.\n",
+            L"\n" +
+                CHIUDI,
             ERRORE_DELL_AVVIATORE),
         // A list saved empty, with "UTF-8 con BOM" or as "Unicode".
         windows("solo_la_marca", {FILE_3B},
@@ -1072,16 +1107,16 @@ INSTANTIATE_TEST_SUITE_P(
                 L"Elenco: 3B.txt\n"
                 L"\n"
                 L"Nell'elenco non c'è nessun alunno: nessuno da estrarre.\n"
-                L"\n"
-                L"Premete un tasto per chiudere la finestra.\n",
+                L"\n" +
+                    CHIUDI,
                 0),
         windows("solo_la_marca_utf16", {FILE_3B},
                 con3B("\xFF\xFE", [](Finta& f) { f.tasti.push_back(ESC); }),
                 L"Elenco: 3B.txt\n"
                 L"\n"
                 L"Nell'elenco non c'è nessun alunno: nessuno da estrarre.\n"
-                L"\n"
-                L"Premete un tasto per chiudere la finestra.\n",
+                L"\n" +
+                    CHIUDI,
                 0),
         // The limit itself is no class list's, but a file of that size is
         // still read.
@@ -1098,14 +1133,15 @@ INSTANTIATE_TEST_SUITE_P(
                 L"\n"
                 L"La classe ha un alunno:\n"
                 L"  1  Rossi\n"
-                L"\n"
-                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-                L"\n"
-                L"Estratti:\n"
-                L"  1  Rossi\n"
-                L"  1  Rossi\n"
-                L"\n"
-                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                L"\n" +
+                    ASSENTI +
+                    L"\n"
+                    L"\n"
+                    L"Estratti:\n"
+                    L"  1  Rossi\n"
+                    L"  1  Rossi\n"
+                    L"\n" +
+                    TASTI,
                 0, {ingresso(1)}),
         // A path longer than MAX_PATH reaches the file calls in the form
         // that takes any length.
@@ -1121,14 +1157,15 @@ INSTANTIATE_TEST_SUITE_P(
                 L"\n"
                 L"La classe ha un alunno:\n"
                 L"  1  Rossi\n"
-                L"\n"
-                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-                L"\n"
-                L"Estratti:\n"
-                L"  1  Rossi\n"
-                L"  1  Rossi\n"
-                L"\n"
-                L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+                L"\n" +
+                    ASSENTI +
+                    L"\n"
+                    L"\n"
+                    L"Estratti:\n"
+                    L"  1  Rossi\n"
+                    L"  1  Rossi\n"
+                    L"\n" +
+                    TASTI,
                 0, {ingresso(1)})),
     NomeDelCaso());
 
@@ -1160,15 +1197,16 @@ INSTANTIATE_TEST_SUITE_P(
               L"\n"
               L"La classe ha 3 alunni:\n"
               L"  1  De Luca Giulia  2  Forlì Nicolò    3  Rossi Mario\n"
-              L"\n"
-              L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: 3\n"
-              L"Assenti: 3.\n"
-              L"\n"
-              L"Estratti:\n"
-              L"  2  Forlì Nicolò\n"
-              L"  1  De Luca Giulia\n"
-              L"\n"
-              L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+              L"\n" +
+                  ASSENTI +
+                  L"3\n"
+                  L"Assenti: 3.\n"
+                  L"\n"
+                  L"Estratti:\n"
+                  L"  2  Forlì Nicolò\n"
+                  L"  1  De Luca Giulia\n"
+                  L"\n" +
+                  TASTI,
               0, {ingresso(2)}),
         linux(
             "manca_il_programma_su_linux", {},
@@ -1210,14 +1248,15 @@ INSTANTIATE_TEST_SUITE_P(
               L"\n"
               L"La classe ha 2 alunni:\n"
               L"  1  Rossi    2  Bianchi\n"
-              L"\n"
-              L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n"
-              L"\n"
-              L"Estratti:\n"
-              L"  1  Rossi\n"
-              L"  2  Bianchi\n"
-              L"\n"
-              L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n",
+              L"\n" +
+                  ASSENTI +
+                  L"\n"
+                  L"\n"
+                  L"Estratti:\n"
+                  L"  1  Rossi\n"
+                  L"  2  Bianchi\n"
+                  L"\n" +
+                  TASTI,
               0, {ingresso(2)})),
     NomeDelCaso());
 
