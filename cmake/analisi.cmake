@@ -3,7 +3,8 @@
 # cppcheck read the units of the targets that name themselves with
 # sorteggio_analizza(): the native build's program, launcher and tests, and
 # the Windows build's program, launcher and stand-ins, each compiled as
-# their system compiles them. clang-format reads every source.
+# their system compiles them. clang-format reads every source, shellcheck
+# every shell script.
 find_program(SORTEGGIO_CLANG_TIDY clang-tidy REQUIRED)
 find_program(SORTEGGIO_CPPCHECK cppcheck REQUIRED)
 find_program(SORTEGGIO_CLANG_FORMAT clang-format REQUIRED)
@@ -64,3 +65,24 @@ file(GLOB_RECURSE sorgenti CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.h)
 add_test(NAME analisi.clang_format
          COMMAND ${SORTEGGIO_CLANG_FORMAT} --dry-run -Werror ${sorgenti})
+
+if(WIN32)
+    return()
+endif()
+# The shell scripts, which the native build reads: every file of scripts/,
+# tests/ and .ci/ whose first line runs bash, and those sourced by them,
+# which say they are bash's.
+find_program(SORTEGGIO_SHELLCHECK shellcheck REQUIRED)
+file(GLOB candidati ${PROJECT_SOURCE_DIR}/scripts/* ${PROJECT_SOURCE_DIR}/tests/*
+     ${PROJECT_SOURCE_DIR}/.ci/*)
+set(script "")
+foreach(candidato ${candidati})
+    if(NOT IS_DIRECTORY ${candidato})
+        file(STRINGS ${candidato} testa LIMIT_COUNT 12)
+        if(testa MATCHES "^#!/usr/bin/env bash|shellcheck shell=bash")
+            list(APPEND script ${candidato})
+        endif()
+    endif()
+endforeach()
+add_test(NAME analisi.shellcheck
+         COMMAND ${SORTEGGIO_SHELLCHECK} --external-sources --source-path=SCRIPTDIR ${script})

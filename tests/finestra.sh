@@ -5,6 +5,8 @@
 # (seconds to wait for the screen), ASSENTI, TASTI and CHIUDI (what the
 # launcher writes), and defines `estrazioni SEED N`, the draws of its C
 # library's rand(), and `apri`, which starts the program in the pane.
+# shellcheck shell=bash
+# shellcheck disable=SC2154 # presa, caso and attesa are the sourcing script's
 
 # What the console shows, less trailing blanks and empty lines; wrapped
 # lines joined.
@@ -70,7 +72,7 @@ esc() {
 # by the register number the screen shows beside it. Sets `usciti` to the
 # numbers it shows.
 estratti() {
-    local alunni=("$@") righe riga seme scelti k numero nome
+    local alunni=("$@") righe riga seme scelti
     dopo=$(date +%s)
     mapfile -t righe < <(schermo | awk '/^Estratt/ { n = 0; delete r; next }
                                       /^ +[0-9]+  / { r[++n] = $0 }

@@ -1,7 +1,9 @@
 # Writes CHANGELOG.md (Keep a Changelog) as a Debian changelog, one entry per
 # released version, newest first:
 #   awk -f changelog.awk -v pacchetto=NAME -v manutentore="NAME <ADDRESS>" CHANGELOG.md
-# Dates become RFC 2822 dates through date(1).
+# Dates become RFC 2822 dates through date(1). An entry that begins
+# "Windows:" changed only what Windows gets, and is left out with its
+# lines: the Debian package holds none of it.
 
 /^## \[[0-9]/ {
     chiudi()
@@ -16,6 +18,14 @@
 }
 
 /^## / || /^### / || /^$/ || versione == "" {
+    next
+}
+
+/^- / {
+    windows = /^- Windows: /
+}
+
+windows {
     next
 }
 
