@@ -261,8 +261,10 @@ class Avviatore {
     }
 
     // The register numbers typed at `domanda`, checked against the class:
-    // asked again until they are the class's. Nothing at the end of input.
-    std::optional<std::vector<std::size_t>> chiediNumeri(const std::wstring& domanda,
+    // asked again, as `ancora`, until they are the class's. Nothing at the
+    // end of input.
+    std::optional<std::vector<std::size_t>> chiediNumeri(std::wstring domanda,
+                                                         const std::wstring& ancora,
                                                          const std::vector<Alunno>& alunni) {
         std::vector<std::size_t> validi;
         std::transform(alunni.begin(), alunni.end(), std::back_inserter(validi),
@@ -275,6 +277,7 @@ class Avviatore {
             const Risposta risposta = numeriScritti(*riga, validi);
             if (const std::optional<std::wstring> errore = testi::rispostaSbagliata(risposta)) {
                 scrivi(*errore);
+                domanda = ancora;
                 continue;
             }
             return risposta.numeri;
@@ -292,7 +295,7 @@ class Avviatore {
         }
         scrivi(testi::classe(alunni, p_.colonne()));
         const std::optional<std::vector<std::size_t>> assenti =
-            chiediNumeri(testi::domandaAssenti(), alunni);
+            chiediNumeri(testi::domandaAssenti(), testi::ancoraAssenti(), alunni);
         if (!assenti) {
             return ERRORE_DELL_AVVIATORE;
         }
@@ -311,13 +314,14 @@ class Avviatore {
             return 0;
         }
         if (presenti.size() > MASSIMO) {
-            scrivi(testi::troppiPresenti(presenti.size()));
             // Whatever the numbers typed, the absent take no part: "1-12"
             // is those present among the first twelve.
             std::vector<Alunno> scelti;
+            std::wstring domanda = testi::domandaChiPartecipa(presenti.size());
             while (scelti.empty() || scelti.size() > MASSIMO) {
                 const std::optional<std::vector<std::size_t>> scritti =
-                    chiediNumeri(testi::domandaChiPartecipa(), alunni);
+                    chiediNumeri(domanda, testi::ancoraChiPartecipa(), alunni);
+                domanda = testi::ancoraChiPartecipa();
                 if (!scritti) {
                     return ERRORE_DELL_AVVIATORE;
                 }

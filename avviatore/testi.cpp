@@ -342,29 +342,35 @@ std::wstring classe(const std::vector<Alunno>& alunni, std::size_t colonne) {
 }
 
 std::wstring domandaAssenti() {
-    return L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: ";
+    return L"Chi è assente? Scrivete i numeri (come 3 7 12-14), o solo Invio se nessuno.\n"
+           L"Assenti: ";
+}
+
+std::wstring ancoraAssenti() {
+    return L"Assenti: ";
 }
 
 std::wstring assenti(const std::vector<std::size_t>& numeri) {
-    return L"Assenti: " + intervalli(numeri) + L".\n";
+    return (numeri.size() == 1 ? L"È assente il numero " : L"Sono assenti i numeri ") +
+           intervalli(numeri) + L".\n";
 }
 
 std::wstring tuttiAssenti() {
     return L"Sono tutti assenti: nessuno da estrarre.\n";
 }
 
-std::wstring troppiPresenti(std::size_t presenti) {
+std::wstring domandaChiPartecipa(std::size_t presenti) {
     return L"\nCi sono " + std::to_wstring(presenti) + L" presenti, ma il programma estrae tra " +
-           MAX + L" al massimo: scegliete voi chi partecipa.\n";
+           MAX + L" al massimo: scegliete voi chi partecipa, con i numeri di " + MAX +
+           L" alunni al massimo (come 1-" + MAX + L").\nChi partecipa? ";
 }
 
-std::wstring domandaChiPartecipa() {
-    return L"Chi partecipa? Scrivete i numeri di " + MAX + L" alunni al massimo (come 1-" + MAX +
-           L"): ";
+std::wstring ancoraChiPartecipa() {
+    return L"Chi partecipa? ";
 }
 
 std::wstring partecipano(const std::vector<std::size_t>& numeri) {
-    return L"Partecipano: " + intervalli(numeri) + L".\n";
+    return L"Partecipano i numeri " + intervalli(numeri) + L".\n";
 }
 
 std::optional<std::wstring> rispostaSbagliata(const Risposta& risposta) {

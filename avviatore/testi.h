@@ -67,11 +67,13 @@ std::wstring elencoPieno();
 std::wstring nessunAlunno();
 // The class, numbered, in columns that fit `colonne`.
 std::wstring classe(const std::vector<Alunno>& alunni, std::size_t colonne);
+// The questions, asked first with what they ask for, then again in brief.
 std::wstring domandaAssenti();
+std::wstring ancoraAssenti();
 std::wstring assenti(const std::vector<std::size_t>& numeri);
 std::wstring tuttiAssenti();
-std::wstring troppiPresenti(std::size_t presenti);
-std::wstring domandaChiPartecipa();
+std::wstring domandaChiPartecipa(std::size_t presenti);
+std::wstring ancoraChiPartecipa();
 std::wstring partecipano(const std::vector<std::size_t>& numeri);
 // What is wrong with an answer, or nothing.
 std::optional<std::wstring> rispostaSbagliata(const Risposta& risposta);

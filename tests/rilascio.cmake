@@ -67,7 +67,7 @@ find_program(SORTEGGIO_LNKINFO lnkinfo REQUIRED)
 foreach(architettura win32 win64)
     string(REPLACE win32 "" suffisso ${architettura})
     string(REPLACE win "" suffisso "${suffisso}")
-    foreach(caso installa cartella_scelta aggiornamento nuova_cartella ritorno)
+    foreach(caso installa cartella_scelta aggiornamento nuova_cartella ritorno unita_mancante)
         add_test(NAME msi${suffisso}.${caso}
                  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/prova-msi ${rilascio}/dist ${cartella_windows}
                          ${PROJECT_VERSION} ${architettura} ${caso})

@@ -26,7 +26,7 @@ const wchar_t* const FILE_3B = L"C:\\Classi\\3B.txt";
 
 // Lines the launcher writes again and again.
 const std::wstring ASSENTI =
-    L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: ";
+    L"Chi è assente? Scrivete i numeri (come 3 7 12-14), o solo Invio se nessuno.\nAssenti: ";
 const std::wstring TASTI =
     L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n";
 const std::wstring CHIUDI = L"Premete un tasto per chiudere la finestra.\n";
@@ -183,16 +183,17 @@ INSTANTIATE_TEST_SUITE_P(
             L"\n" +
                 ASSENTI +
                 L"5 12-13\n"
-                L"Assenti: 5, 12, 13.\n"
+                L"Sono assenti i numeri 5, 12, 13.\n"
                 L"\n"
                 L"Ci sono 21 presenti, ma il programma estrae tra 10 al massimo: scegliete voi chi "
-                L"partecipa.\n"
-                L"Chi partecipa? Scrivete i numeri di 10 alunni al massimo (come 1-10): \n"
+                L"partecipa, con i numeri di 10 alunni\n"
+                L"al massimo (come 1-10).\n"
+                L"Chi partecipa? \n"
                 L"Scrivete i numeri di almeno un alunno presente.\n"
-                L"Chi partecipa? Scrivete i numeri di 10 alunni al massimo (come 1-10): 1-14\n"
+                L"Chi partecipa? 1-14\n"
                 L"Ne avete scelti 11: al massimo 10.\n"
-                L"Chi partecipa? Scrivete i numeri di 10 alunni al massimo (come 1-10): 1-12\n"
-                L"Partecipano: 1-4, 6-11.\n"
+                L"Chi partecipa? 1-12\n"
+                L"Partecipano i numeri 1-4, 6-11.\n"
                 L"\n"
                 L"Estratti:\n"
                 L"   1  Barbieri Luca\n"
@@ -249,9 +250,10 @@ INSTANTIATE_TEST_SUITE_P(
                 L"\n"
                 L"\n"
                 L"Ci sono 11 presenti, ma il programma estrae tra 10 al massimo: scegliete voi chi "
-                L"partecipa.\n"
-                L"Chi partecipa? Scrivete i numeri di 10 alunni al massimo (come 1-10): 2-11\n"
-                L"Partecipano: 2-11.\n"
+                L"partecipa, con i numeri di 10 alunni\n"
+                L"al massimo (come 1-10).\n"
+                L"Chi partecipa? 2-11\n"
+                L"Partecipano i numeri 2-11.\n"
                 L"\n"
                 L"Estratti:\n"
                 L"  11  M\n"
@@ -296,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
                 L"\n" +
                     ASSENTI +
                     L"1\n"
-                    L"Assenti: 1.\n"
+                    L"È assente il numero 1.\n"
                     L"\n"
                     L"Estratti:\n"
                     L"  2  Carè\n"
@@ -325,10 +327,9 @@ INSTANTIATE_TEST_SUITE_P(
             L"\n" +
                 ASSENTI +
                 L"3\n"
-                L"Nell'elenco non c'è il numero 3.\n" +
-                ASSENTI +
-                L"5\n"
-                L"Assenti: 5.\n"
+                L"Nell'elenco non c'è il numero 3.\n"
+                L"Assenti: 5\n"
+                L"È assente il numero 5.\n"
                 L"\n"
                 L"Estratti:\n"
                 L"  4  Verdi Ugo\n"
@@ -349,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
                 L"\n" +
                     ASSENTI +
                     L"1-2\n"
-                    L"Assenti: 1, 2.\n"
+                    L"Sono assenti i numeri 1, 2.\n"
                     L"Sono tutti assenti: nessuno da estrarre.\n"
                     L"\n" +
                     CHIUDI,
@@ -360,8 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
                 L"\n"
                 L"La classe ha 2 alunni:\n"
                 L"  1  Rossi    2  Bianchi\n"
-                L"\n"
-                L"Assenti? Scrivete i numeri (come 3 7 12-14), o solo Invio se ci sono tutti: \n",
+                L"\n" +
+                    ASSENTI + L"\n",
                 ERRORE_DELL_AVVIATORE)),
     NomeDelCaso());
 
@@ -522,9 +523,8 @@ INSTANTIATE_TEST_SUITE_P(
                 L"\n" +
                     ASSENTI +
                     L"Nardi Lia\n"
-                    L"«Nardi» non è un numero: scrivete i numeri degli alunni, come 3 7 12-14.\n" +
-                    ASSENTI +
-                    L"\n"
+                    L"«Nardi» non è un numero: scrivete i numeri degli alunni, come 3 7 12-14.\n"
+                    L"Assenti: \n"
                     L"\n"
                     L"Estratti:\n"
                     L"  10  Zoè Lucà\n"
@@ -1200,7 +1200,7 @@ INSTANTIATE_TEST_SUITE_P(
               L"\n" +
                   ASSENTI +
                   L"3\n"
-                  L"Assenti: 3.\n"
+                  L"È assente il numero 3.\n"
                   L"\n"
                   L"Estratti:\n"
                   L"  2  Forlì Nicolò\n"
