@@ -17,13 +17,13 @@ if(WIN32)
     set(formato_windows -DCRLF=ON -DMARCA=ON -DSENZA_SEGNI=ON)
     set(parti comune,windows,avviatore,programma)
 else()
-    set(parti comune,linux,avviatore,programma)
+    set(parti comune,linux,avviatore,programma,terminale)
 endif()
 add_custom_command(
     OUTPUT ${leggimi}
     COMMAND ${CMAKE_COMMAND} -DREADME=${readme} -DPARTI=${parti} -DFORMATO=testo
-            "-DTITOLO=sorteggio ${PROJECT_VERSION}" ${formato_windows} -DUSCITA=${leggimi}
-            -P ${guida}
+            -DVERSIONE=${PROJECT_VERSION} "-DTITOLO=sorteggio ${PROJECT_VERSION}"
+            ${formato_windows} -DUSCITA=${leggimi} -P ${guida}
     DEPENDS ${guida} ${readme}
     COMMENT "Writing the guide" VERBATIM)
 
@@ -50,7 +50,8 @@ else()
             add_custom_command(
                 OUTPUT ${pagina}
                 COMMAND ${CMAKE_COMMAND} -DREADME=${readme} -DPARTI=${parti} -DFORMATO=man
-                        -DTESTA=${fonte} -DUSCITA=${fonte_completa} -P ${guida}
+                        -DVERSIONE=${PROJECT_VERSION} -DTESTA=${fonte}
+                        -DUSCITA=${fonte_completa} -P ${guida}
                 # Without smart typography: groff in the C locale has no glyph
                 # for the ellipsis and quotes that it would write.
                 COMMAND ${SORTEGGIO_LOWDOWN} -s -tman --out-no-smarty -M title=${titolo}
@@ -62,7 +63,7 @@ else()
             set(documenti ${documenti} ${pagina} PARENT_SCOPE)
             install(FILES ${pagina} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
         endfunction()
-        manuale(sorteggio comune,linux,programma)
+        manuale(sorteggio comune,programma,terminale)
         manuale(avvia-sorteggio comune,linux,avviatore)
     else()
         message(STATUS "lowdown not found: the manual pages are skipped")

@@ -6,11 +6,14 @@
 # and writes it for one of the documents that ship. Run in script mode:
 #
 #   cmake -DREADME=README.md -DPARTI=comune,linux -DFORMATO=testo
-#         -DTITOLO="sorteggio 1.0.0" [-DCRLF=ON] [-DMARCA=ON] [-DSENZA_SEGNI=ON]
-#         -DUSCITA=FILE -P guida.cmake
+#         -DVERSIONE=1.0.0 -DTITOLO="sorteggio 1.0.0" [-DCRLF=ON] [-DMARCA=ON]
+#         [-DSENZA_SEGNI=ON] -DUSCITA=FILE -P guida.cmake
 #   cmake -DREADME=README.md -DPARTI=comune,linux -DFORMATO=man
-#         -DTESTA=doc/sorteggio.1.md -DUSCITA=FILE -P guida.cmake
+#         -DVERSIONE=1.0.0 -DTESTA=doc/sorteggio.1.md -DUSCITA=FILE -P guida.cmake
 #   cmake -DFORMATO=pagina -DUSCITA=FILE -P guida.cmake
+#
+# In the documents that ship, "<versione>" is the version they ship with, so
+# that the names in their commands are those of the files beside them.
 #
 # "testo" is plain text for Notepad or a terminal: still Markdown, with the
 # headings underlined and the code indented, so that it reads as plain text
@@ -135,7 +138,7 @@ if(FORMATO STREQUAL "pagina")
     return()
 endif()
 
-foreach(variabile README PARTI FORMATO USCITA)
+foreach(variabile README PARTI FORMATO VERSIONE USCITA)
     if(NOT DEFINED ${variabile})
         message(FATAL_ERROR "guida.cmake: set -D${variabile}=...")
     endif()
@@ -143,6 +146,7 @@ endforeach()
 file(READ "${README}" readme)
 string(REPLACE "," ";" parti "${PARTI}")
 blocchi("${readme}" "${parti}" guida)
+string(REPLACE "<versione>" "${VERSIONE}" guida "${guida}")
 
 if(FORMATO STREQUAL "testo")
     # Headings and code blocks begin a line, as the text does.
