@@ -109,6 +109,15 @@ TEST_P(Avvio, LoSchermoELoStato) {
     EXPECT_EQ(finta.ingressi, corsa.ingressi);
 }
 
+// The screen of 3B.txt, a class of one, Rossi, drawn, and closed.
+const std::wstring SOLO_ROSSI = L"Elenco: 3B.txt\n\nLa classe ha un alunno:\n  1  Rossi\n\n" +
+                                ASSENTI + L"\n\nEstratti:\n  1  Rossi\n  1  Rossi\n\n" + TASTI;
+
+// How a typed list is asked for.
+const std::wstring A_MANO = L"Scrivete gli alunni uno per riga, come volete vederli estratti (per "
+                            L"esempio De Luca Giulia), e Invio dopo ciascuno.\nSTOP finisce "
+                            L"l'elenco, che tiene al massimo 10 alunni.\n";
+
 // A run on Windows, with the launcher in a window of its own.
 Corsa windows(const char* nome, std::vector<std::wstring> argomenti,
               std::function<void(Finta&)> prepara, std::wstring schermo, int stato,
@@ -725,14 +734,12 @@ INSTANTIATE_TEST_SUITE_P(
             L"Per scegliere una classe da un menu, mettete i file delle classi (.txt, .csv o .tsv) "
             L"nella cartella\n"
             L"C:\\Users\\Maria\\Documents\\Classi.\n"
-            L"\n"
-            L"Scrivete gli alunni uno per riga, come volete vederli estratti (per esempio De Luca "
-            L"Giulia), e Invio dopo ciascuno.\n"
-            L"STOP finisce l'elenco, che tiene al massimo 10 alunni.\n"
-            L"   1  STOP\n"
-            L"\n"
-            L"Nell'elenco non c'è nessun alunno: nessuno da estrarre.\n"
             L"\n" +
+                A_MANO +
+                L"   1  STOP\n"
+                L"\n"
+                L"Nell'elenco non c'è nessun alunno: nessuno da estrarre.\n"
+                L"\n" +
                 CHIUDI,
             0),
         windows(
@@ -745,14 +752,12 @@ INSTANTIATE_TEST_SUITE_P(
             },
             L"Non riesco a creare la cartella C:\\Users\\Maria\\Documents\\Classi per i file delle "
             L"classi: accesso negato.\n"
-            L"\n"
-            L"Scrivete gli alunni uno per riga, come volete vederli estratti (per esempio De Luca "
-            L"Giulia), e Invio dopo ciascuno.\n"
-            L"STOP finisce l'elenco, che tiene al massimo 10 alunni.\n"
-            L"   1  \n"
-            L"\n"
-            L"Nell'elenco non c'è nessun alunno: nessuno da estrarre.\n"
             L"\n" +
+                A_MANO +
+                L"   1  \n"
+                L"\n"
+                L"Nell'elenco non c'è nessun alunno: nessuno da estrarre.\n"
+                L"\n" +
                 CHIUDI,
             0),
         windows(
@@ -765,14 +770,12 @@ INSTANTIATE_TEST_SUITE_P(
             },
             L"Non trovo la vostra cartella Documenti, dove tenere i file delle classi: Elemento "
             L"non trovato (errore 1168).\n"
-            L"\n"
-            L"Scrivete gli alunni uno per riga, come volete vederli estratti (per esempio De Luca "
-            L"Giulia), e Invio dopo ciascuno.\n"
-            L"STOP finisce l'elenco, che tiene al massimo 10 alunni.\n"
-            L"   1  \n"
-            L"\n"
-            L"Nell'elenco non c'è nessun alunno: nessuno da estrarre.\n"
             L"\n" +
+                A_MANO +
+                L"   1  \n"
+                L"\n"
+                L"Nell'elenco non c'è nessun alunno: nessuno da estrarre.\n"
+                L"\n" +
                 CHIUDI,
             0),
         // Too deep for Windows to start the program: said before anything
@@ -1129,20 +1132,7 @@ INSTANTIATE_TEST_SUITE_P(
                     f.esecuzioni.push_back(f.estrae(1, {1, 1}));
                     f.tasti.push_back(ESC);
                 },
-                L"Elenco: 3B.txt\n"
-                L"\n"
-                L"La classe ha un alunno:\n"
-                L"  1  Rossi\n"
-                L"\n" +
-                    ASSENTI +
-                    L"\n"
-                    L"\n"
-                    L"Estratti:\n"
-                    L"  1  Rossi\n"
-                    L"  1  Rossi\n"
-                    L"\n" +
-                    TASTI,
-                0, {ingresso(1)}),
+                SOLO_ROSSI, 0, {ingresso(1)}),
         // A path longer than MAX_PATH reaches the file calls in the form
         // that takes any length.
         windows("percorso_lungo", {L"C:\\" + std::wstring(300, L'a') + L"\\3B.txt"},
@@ -1153,20 +1143,7 @@ INSTANTIATE_TEST_SUITE_P(
                     f.esecuzioni.push_back(f.estrae(1, {1, 1}));
                     f.tasti.push_back(ESC);
                 },
-                L"Elenco: 3B.txt\n"
-                L"\n"
-                L"La classe ha un alunno:\n"
-                L"  1  Rossi\n"
-                L"\n" +
-                    ASSENTI +
-                    L"\n"
-                    L"\n"
-                    L"Estratti:\n"
-                    L"  1  Rossi\n"
-                    L"  1  Rossi\n"
-                    L"\n" +
-                    TASTI,
-                0, {ingresso(1)})),
+                SOLO_ROSSI, 0, {ingresso(1)})),
     NomeDelCaso());
 
 // On Linux, the same core in a terminal.
