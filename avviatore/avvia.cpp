@@ -55,6 +55,11 @@ struct Lettura {
 // What the teacher asks for after a draw.
 enum class Azione { ancora, giro, chiudi };
 
+// Whether the pupil's register number is among `numeri`.
+bool numeroTra(const std::vector<std::size_t>& numeri, const Alunno& alunno) {
+    return std::find(numeri.begin(), numeri.end(), alunno.numero) != numeri.end();
+}
+
 class Avviatore {
   public:
     Avviatore(Piattaforma& piattaforma, Sistema sistema)
@@ -299,12 +304,9 @@ class Avviatore {
         if (!assenti) {
             return ERRORE_DELL_AVVIATORE;
         }
-        const auto tra = [](const std::vector<std::size_t>& numeri, const Alunno& alunno) {
-            return std::find(numeri.begin(), numeri.end(), alunno.numero) != numeri.end();
-        };
         std::vector<Alunno> presenti;
         std::copy_if(alunni.begin(), alunni.end(), std::back_inserter(presenti),
-                     [&](const Alunno& alunno) { return !tra(*assenti, alunno); });
+                     [&](const Alunno& alunno) { return !numeroTra(*assenti, alunno); });
         if (!assenti->empty()) {
             scrivi(testi::assenti(*assenti));
         }
@@ -314,37 +316,44 @@ class Avviatore {
             return 0;
         }
         if (presenti.size() > MASSIMO) {
-            // Whatever the numbers typed, the absent take no part: "1-12"
-            // is those present among the first twelve.
-            std::vector<Alunno> scelti;
-            std::wstring domanda = testi::domandaChiPartecipa(presenti.size());
-            while (scelti.empty() || scelti.size() > MASSIMO) {
-                const std::optional<std::vector<std::size_t>> scritti =
-                    chiediNumeri(domanda, testi::ancoraChiPartecipa(), alunni);
-                domanda = testi::ancoraChiPartecipa();
-                if (!scritti) {
-                    return ERRORE_DELL_AVVIATORE;
-                }
-                scelti.clear();
-                std::copy_if(presenti.begin(), presenti.end(), std::back_inserter(scelti),
-                             [&](const Alunno& alunno) { return tra(*scritti, alunno); });
-                if (scelti.empty()) {
-                    scrivi(testi::nessunoScelto());
-                } else if (scelti.size() > MASSIMO) {
-                    scrivi(testi::troppiScelti(scelti.size()));
-                }
+            const std::optional<std::vector<Alunno>> scelti = chiPartecipa(presenti, alunni);
+            if (!scelti) {
+                return ERRORE_DELL_AVVIATORE;
             }
-            presenti = scelti;
-            std::vector<std::size_t> partecipanti;
-            std::transform(presenti.begin(), presenti.end(), std::back_inserter(partecipanti),
-                           [](const Alunno& alunno) { return alunno.numero; });
-            scrivi(testi::partecipano(partecipanti));
+            presenti = *scelti;
         }
-        std::size_t massimo = 0;
-        for (const Alunno& alunno : alunni) {
-            massimo = std::max(massimo, alunno.numero);
+        return estrai(presenti, cifreDeiNumeri(alunni));
+    }
+
+    // Those of `presenti` that the teacher chooses among the class's
+    // `alunni`, asked until they are some and no more than the program
+    // reads; nothing at the end of input. Whatever the numbers typed, the
+    // absent take no part: "1-12" is those present among the first twelve.
+    std::optional<std::vector<Alunno>> chiPartecipa(const std::vector<Alunno>& presenti,
+                                                    const std::vector<Alunno>& alunni) {
+        std::vector<Alunno> scelti;
+        std::wstring domanda = testi::domandaChiPartecipa(presenti.size());
+        while (scelti.empty() || scelti.size() > MASSIMO) {
+            const std::optional<std::vector<std::size_t>> scritti =
+                chiediNumeri(domanda, testi::ancoraChiPartecipa(), alunni);
+            if (!scritti) {
+                return std::nullopt;
+            }
+            domanda = testi::ancoraChiPartecipa();
+            scelti.clear();
+            std::copy_if(presenti.begin(), presenti.end(), std::back_inserter(scelti),
+                         [&](const Alunno& alunno) { return numeroTra(*scritti, alunno); });
+            if (scelti.empty()) {
+                scrivi(testi::nessunoScelto());
+            } else if (scelti.size() > MASSIMO) {
+                scrivi(testi::troppiScelti(scelti.size()));
+            }
         }
-        return estrai(presenti, cifre(massimo));
+        std::vector<std::size_t> numeri;
+        std::transform(scelti.begin(), scelti.end(), std::back_inserter(numeri),
+                       [](const Alunno& alunno) { return alunno.numero; });
+        scrivi(testi::partecipano(numeri));
+        return scelti;
     }
 
     // Waits until the clock has passed the second `secondo`: the program

@@ -443,6 +443,14 @@ Elenco elencoDi(std::wstring_view testo, bool csv) {
     return elenco;
 }
 
+std::size_t cifreDeiNumeri(const std::vector<Alunno>& alunni) {
+    std::size_t massimo = 0;
+    for (const Alunno& alunno : alunni) {
+        massimo = std::max(massimo, alunno.numero);
+    }
+    return cifre(massimo);
+}
+
 std::wstring alunnoDellaRiga(std::wstring_view riga) {
     Lettore lettore(riga.substr(0, riga.find_first_of(L"\r\n")), false, L'\0');
     bool dateOCodici = false;

@@ -40,6 +40,10 @@ struct Elenco {
     bool dateOCodici = false;
 };
 
+// How many digits the class's highest register number has, to which the
+// screen aligns them all.
+std::size_t cifreDeiNumeri(const std::vector<Alunno>& alunni);
+
 // The pupils of a list's text. Lines end at CR LF, LF or CR; blank lines are
 // skipped, blanks at either end of a field dropped and runs of blanks inside
 // made one. A line's fields are split by tabs and, where `csv`, by

@@ -328,13 +328,10 @@ std::wstring nessunAlunno() {
 }
 
 std::wstring classe(const std::vector<Alunno>& alunni, std::size_t colonne) {
-    std::size_t massimo = 0;
-    for (const Alunno& alunno : alunni) {
-        massimo = std::max(massimo, alunno.numero);
-    }
+    const std::size_t larghezza = cifreDeiNumeri(alunni);
     std::vector<std::wstring> voci(alunni.size());
     std::transform(alunni.begin(), alunni.end(), voci.begin(), [&](const Alunno& alunno) {
-        return numerato(alunno.numero, cifre(massimo)) + alunno.nome;
+        return numerato(alunno.numero, larghezza) + alunno.nome;
     });
     const std::wstring quanti =
         alunni.size() == 1 ? L"un alunno" : std::to_wstring(alunni.size()) + L" alunni";
