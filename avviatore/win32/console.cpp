@@ -1,4 +1,5 @@
 // The console window: text out, lines and keys in.
+#include "codifica.h"
 #include "win32.h"
 
 #include <vector>
@@ -16,29 +17,6 @@ HANDLE ingresso() {
 
 HANDLE uscita() {
     return GetStdHandle(STD_OUTPUT_HANDLE);
-}
-
-std::string utf8(const std::wstring& testo) {
-    const int n = WideCharToMultiByte(CP_UTF8, 0, testo.data(), static_cast<int>(testo.size()),
-                                      nullptr, 0, nullptr, nullptr);
-    if (n <= 0) {
-        return {};
-    }
-    std::string byte(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, testo.data(), static_cast<int>(testo.size()), byte.data(), n,
-                        nullptr, nullptr);
-    return byte;
-}
-
-std::wstring daUtf8(const std::string& byte) {
-    const int n =
-        MultiByteToWideChar(CP_UTF8, 0, byte.data(), static_cast<int>(byte.size()), nullptr, 0);
-    if (n <= 0) {
-        return {};
-    }
-    std::wstring testo(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, byte.data(), static_cast<int>(byte.size()), testo.data(), n);
-    return testo;
 }
 
 } // namespace
@@ -64,7 +42,7 @@ void Win32::scrivi(const std::wstring& testo) {
         return;
     }
     // Redirected to a file or a pipe: UTF-8, as the rest of the world reads it.
-    const std::string byte = utf8(righe);
+    const std::string byte = inUtf8Esatto(righe);
     WriteFile(uscita(), byte.data(), static_cast<DWORD>(byte.size()), &scritti, nullptr);
 }
 
@@ -98,7 +76,7 @@ std::optional<std::wstring> Win32::leggiRiga() {
                ReadFile(ingresso(), &c, 1, &letti, nullptr) != 0 && letti == 1) {
             byte += c;
         }
-        riga = daUtf8(byte);
+        riga = daUtf8Esatto(byte);
     }
     // Ctrl+Z at the start of a line is the console's end of input.
     if (riga.empty() || riga.front() == 0x1A) {
