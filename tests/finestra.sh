@@ -27,10 +27,10 @@ aspetta() {
     done
 }
 mostra() { # mostra TEXT: the console shows TEXT now
-    schermo | grep -qF -- "$1" || fallisci "no \"$1\""
+    grep -qF -- "$1" <<<"$(schermo)" || fallisci "no \"$1\""
 }
 nasconde() { # nasconde TEXT: the console does not show TEXT
-    ! schermo | grep -qF -- "$1" || fallisci "\"$1\" is shown"
+    ! grep -qF -- "$1" <<<"$(schermo)" || fallisci "\"$1\" is shown"
 }
 tasti() { # tasti LINE: types LINE and Enter
     [[ -z $1 ]] || tmux -S "$presa" send-keys -l "$1"
