@@ -26,6 +26,14 @@ aspetta() {
         sleep 0.2
     done
 }
+# aspetta_riga REGEX: waits until a line of the console matches REGEX.
+aspetta_riga() {
+    local fine=$((SECONDS + attesa))
+    until (($(grep -cE -- "$1" <<<"$(schermo)") > 0)); do
+        ((SECONDS < fine)) || fallisci "no line like \"$1\" after $attesa s"
+        sleep 0.2
+    done
+}
 mostra() { # mostra TEXT: the console shows TEXT now
     grep -qF -- "$1" <<<"$(schermo)" || fallisci "no \"$1\""
 }
