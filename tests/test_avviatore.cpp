@@ -7,6 +7,7 @@
 #include "estrazione.h"
 #include "numeri.h"
 #include "percorsi.h"
+#include "regole.h"
 #include "testi.h"
 #include "testo.h"
 
@@ -529,7 +530,7 @@ void PrintTo(const Uscita& caso, std::ostream* os) {
     *os << caso.nome;
 }
 
-const std::string PROMPT = "Cognome ('STOP' PER FINIRE): ";
+const std::string PROMPT{regole::PROMPT};
 
 class Estratti : public ::testing::TestWithParam<Uscita> {};
 
