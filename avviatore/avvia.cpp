@@ -60,6 +60,14 @@ bool numeroTra(const std::vector<std::size_t>& numeri, const Alunno& alunno) {
     return std::find(numeri.begin(), numeri.end(), alunno.numero) != numeri.end();
 }
 
+// The pupils' register numbers, in their order.
+std::vector<std::size_t> numeriDi(const std::vector<Alunno>& alunni) {
+    std::vector<std::size_t> numeri;
+    std::transform(alunni.begin(), alunni.end(), std::back_inserter(numeri),
+                   [](const Alunno& alunno) { return alunno.numero; });
+    return numeri;
+}
+
 class Avviatore {
   public:
     Avviatore(Piattaforma& piattaforma, Sistema sistema)
@@ -271,9 +279,7 @@ class Avviatore {
     std::optional<std::vector<std::size_t>> chiediNumeri(std::wstring domanda,
                                                          const std::wstring& ancora,
                                                          const std::vector<Alunno>& alunni) {
-        std::vector<std::size_t> validi;
-        std::transform(alunni.begin(), alunni.end(), std::back_inserter(validi),
-                       [](const Alunno& alunno) { return alunno.numero; });
+        const std::vector<std::size_t> validi = numeriDi(alunni);
         for (;;) {
             const std::optional<std::wstring> riga = chiedi(domanda);
             if (!riga) {
@@ -349,10 +355,7 @@ class Avviatore {
                 scrivi(testi::troppiScelti(scelti.size()));
             }
         }
-        std::vector<std::size_t> numeri;
-        std::transform(scelti.begin(), scelti.end(), std::back_inserter(numeri),
-                       [](const Alunno& alunno) { return alunno.numero; });
-        scrivi(testi::partecipano(numeri));
+        scrivi(testi::partecipano(numeriDi(scelti)));
         return scelti;
     }
 
@@ -449,7 +452,7 @@ class Avviatore {
                     tra.push_back(k);
                 }
             }
-            std::wstring titolo = L"\nEstratti:\n";
+            std::wstring titolo = testi::estrazione();
             if (azione == Azione::giro && tra.empty()) {
                 scrivi(testi::giroDaCapo());
                 usciti.assign(usciti.size(), false);

@@ -45,7 +45,7 @@ std::optional<std::size_t> scelta(const std::wstring& riga, std::size_t quante) 
     const std::size_t fine = riga.find_last_not_of(L" \t\r\n") + 1;
     std::size_t valore = 0;
     for (std::size_t k = inizio; k < fine; ++k) {
-        if (riga[k] < L'0' || riga[k] > L'9') {
+        if (!cifra(riga[k])) {
             return std::nullopt;
         }
         // Checked at every digit, so that no number can overflow.

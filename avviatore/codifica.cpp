@@ -1,5 +1,7 @@
 #include "codifica.h"
 
+#include "testo.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -213,10 +215,8 @@ std::optional<Formato> formatoDelNome(std::wstring_view nome) {
     if (punto == std::wstring_view::npos) {
         return std::nullopt;
     }
-    std::wstring estensione;
-    for (const wchar_t c : nome.substr(punto + 1)) {
-        estensione += c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
-    }
+    std::wstring estensione(nome.substr(punto + 1));
+    std::transform(estensione.begin(), estensione.end(), estensione.begin(), minuscola);
     const auto una = [&](std::initializer_list<std::wstring_view> estensioni) {
         return std::find(estensioni.begin(), estensioni.end(), estensione) != estensioni.end();
     };

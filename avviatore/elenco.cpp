@@ -20,14 +20,6 @@ bool spazio(wchar_t c) {
     return c == L' ' || c == L'\t' || c == L'\v' || c == L'\f' || c == 0xA0;
 }
 
-bool cifra(wchar_t c) {
-    return c >= L'0' && c <= L'9';
-}
-
-bool lettera(wchar_t c) {
-    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
-}
-
 // The field with blanks at either end dropped and each run inside made one.
 std::wstring pulito(std::wstring_view campo) {
     std::wstring risultato;
@@ -111,14 +103,14 @@ bool unaData(std::wstring_view campo) {
 // letters that stand for them where two codes would coincide.
 bool codiceFiscale(std::wstring_view campo) {
     constexpr std::wstring_view modello = L"LLLLLLNNMNNLNNNL";
-    constexpr std::wstring_view alPostoDelleCifre = L"LMNPQRSTUV";
-    constexpr std::wstring_view mesi = L"ABCDEHLMPRST";
+    // In lower case, as the code is compared.
+    constexpr std::wstring_view alPostoDelleCifre = L"lmnpqrstuv";
+    constexpr std::wstring_view mesi = L"abcdehlmprst";
     if (campo.size() != modello.size()) {
         return false;
     }
     for (std::size_t k = 0; k < modello.size(); ++k) {
-        const wchar_t c =
-            campo[k] >= L'a' && campo[k] <= L'z' ? static_cast<wchar_t>(campo[k] - 32) : campo[k];
+        const wchar_t c = minuscola(campo[k]);
         const bool va = modello[k] == L'L' ? lettera(c)
                         : modello[k] == L'M'
                             ? mesi.find(c) != std::wstring_view::npos
@@ -352,10 +344,11 @@ Elenco elencoDi(std::wstring_view testo, bool csv) {
     std::vector<Riga> righe;
     while (!lettore.finito()) {
         Riga riga = lettore.prossima();
-        if (uniti(riga.campi) == FINE_ELENCO) {
+        const std::wstring testoDellaRiga = uniti(riga.campi);
+        if (testoDellaRiga == FINE_ELENCO) {
             break;
         }
-        if (!uniti(riga.campi).empty()) {
+        if (!testoDellaRiga.empty()) {
             righe.push_back(std::move(riga));
         }
     }

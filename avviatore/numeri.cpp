@@ -1,13 +1,11 @@
 #include "numeri.h"
 
+#include "testo.h"
+
 #include <algorithm>
 #include <numeric>
 
 namespace {
-
-bool cifra(wchar_t c) {
-    return c >= L'0' && c <= L'9';
-}
 
 // A number of the answer; nothing for anything else, or for more digits
 // than a register number could have.

@@ -1,12 +1,10 @@
 #include "percorsi.h"
 
+#include "testo.h"
+
 #include <algorithm>
 
 namespace {
-
-bool lettera(wchar_t c) {
-    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
-}
 
 const wchar_t* separatori(Sistema sistema) {
     return sistema == Sistema::windows ? L"\\/" : L"/";

@@ -389,6 +389,10 @@ std::wstring nessunoScelto() {
     return L"Scrivete i numeri di almeno un alunno presente.\n";
 }
 
+std::wstring estrazione() {
+    return L"\nEstratti:\n";
+}
+
 std::wstring giro(std::size_t rimasti) {
     if (rimasti == 1) {
         return L"\nEstratto l'ultimo alunno che non era ancora uscito:\n";

@@ -80,7 +80,8 @@ std::optional<std::wstring> rispostaSbagliata(const Risposta& risposta);
 std::wstring troppiScelti(std::size_t scelti);
 std::wstring nessunoScelto();
 
-// The draw.
+// The draw's title: among everyone, or among the `rimasti` not yet drawn.
+std::wstring estrazione();
 std::wstring giro(std::size_t rimasti);
 std::wstring giroDaCapo();
 // The drawn pupils, a line each, their numbers `larghezza` digits wide.

@@ -72,10 +72,6 @@ wchar_t chiave(wchar_t c, Livello livello) {
     return c;
 }
 
-bool cifra(wchar_t c) {
-    return c >= L'0' && c <= L'9';
-}
-
 int confronta(std::wstring_view a, std::wstring_view b, Livello livello) {
     std::size_t i = 0;
     std::size_t j = 0;

@@ -35,8 +35,18 @@ std::wstring largo(std::string_view ascii);
 // names alike in that are told apart by their accents, then by their case.
 bool primaNellOrdineNaturale(std::wstring_view a, std::wstring_view b);
 
-// The letter in lower case, for the ASCII letters that file endings and
-// column headings are written in; any other character as it is.
+// The ASCII digits and letters, which numbers, file endings, column
+// headings and drive letters are written in.
+inline bool cifra(wchar_t c) {
+    return c >= L'0' && c <= L'9';
+}
+
+inline bool lettera(wchar_t c) {
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
+}
+
+// The letter in lower case, for those ASCII letters; any other character as
+// it is.
 inline wchar_t minuscola(wchar_t c) {
     return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
 }

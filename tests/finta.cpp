@@ -113,7 +113,6 @@ std::wstring Finta::completo(const std::wstring& percorso) {
 }
 
 Voce Finta::voce(const std::wstring& percorso) {
-    richiesti.push_back(percorso);
     if (cartelle_.count(percorso) != 0) {
         return Voce::cartella;
     }
@@ -121,7 +120,6 @@ Voce Finta::voce(const std::wstring& percorso) {
 }
 
 Contenuto Finta::leggiFile(const std::wstring& percorso, std::size_t massimo) {
-    richiesti.push_back(percorso);
     const auto trovato = file_.find(percorso);
     if (trovato == file_.end()) {
         Contenuto contenuto;
@@ -137,7 +135,6 @@ Contenuto Finta::leggiFile(const std::wstring& percorso, std::size_t massimo) {
 }
 
 std::vector<std::wstring> Finta::file(const std::wstring& cartella) {
-    richiesti.push_back(cartella);
     const auto trovato = elenchi_.find(cartella);
     return trovato == elenchi_.end() ? std::vector<std::wstring>() : trovato->second;
 }
@@ -150,7 +147,6 @@ std::optional<std::wstring> Finta::documenti(Guasto& guasto) {
 }
 
 Creazione Finta::creaCartella(const std::wstring& percorso, Guasto& guasto) {
-    richiesti.push_back(percorso);
     const auto trovata = impossibili_.find(percorso);
     if (trovata != impossibili_.end()) {
         guasto = trovata->second;

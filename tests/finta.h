@@ -15,9 +15,10 @@
 
 // A system made up by a test, for the launcher's core: its files and
 // folders, the lines and keys typed and what each run of the program gives
-// are the test's; the screen, the program's input and the paths asked for
-// are what the core made of them. Paths are kept in the form the system's
-// calls take, which the core must give: on Windows, \\?\C:\....
+// are the test's; the screen, the program's input, when each run started
+// and the program's path are what the core made of them. Paths are kept in
+// the form the system's calls take, which the core must give: on Windows,
+// \\?\C:\....
 class Finta final : public Piattaforma {
   public:
     // The launcher in `cartella` (C:\Scuola\sorteggio, /home/maria/sorteggio),
@@ -58,9 +59,8 @@ class Finta final : public Piattaforma {
 
     // What the core made.
     std::wstring schermo;
-    std::vector<std::string> ingressi;   // the standard input of each run
-    std::vector<std::time_t> avvii;      // the second each run started in
-    std::vector<std::wstring> richiesti; // every path asked for, in order
+    std::vector<std::string> ingressi; // the standard input of each run
+    std::vector<std::time_t> avvii;    // the second each run started in
     std::wstring programmaAvviato;
 
     // A run of the program that drew these slots (1 to the count it was

@@ -1,4 +1,4 @@
-// Files, folders, the clock and the reasons the system gives.
+// Files, folders and the reasons the system gives.
 #include "codifica.h"
 #include "percorsi.h"
 #include "posix.h"

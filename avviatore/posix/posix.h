@@ -4,6 +4,7 @@
 #include "piattaforma.h"
 
 #include <string>
+#include <string_view>
 
 // The launcher's platform on Linux: the terminal it runs in, its files and
 // folders, and sorteggio run with pipes. Text reaches the terminal as
@@ -37,6 +38,10 @@ class Posix final : public Piattaforma {
   private:
     std::string argv0_;
 };
+
+// Writes all of `byte` to `fd`, as far as it takes it: a write that fails
+// ends it, as one to a program that has ended does.
+void scriviTutto(int fd, std::string_view byte);
 
 // Why a system call failed, from errno: the kinds the launcher words
 // itself, any other in the C library's words, in the teacher's language,

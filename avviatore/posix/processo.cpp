@@ -125,18 +125,7 @@ Esecuzione Posix::esegui(const std::wstring& programma, const std::string& ingre
     // Its input is a few words, which the pipe holds whole: written at
     // once, it waits for no reader. A program that ended before reading it
     // all makes the write fail, which changes nothing.
-    std::size_t scritti = 0;
-    while (scritti < ingresso.size()) {
-        const ssize_t n =
-            ::write(daDare.scrittura(), ingresso.data() + scritti, ingresso.size() - scritti);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            break;
-        }
-        scritti += static_cast<std::size_t>(n);
-    }
+    scriviTutto(daDare.scrittura(), ingresso);
     daDare.chiudi(1);
     char blocco[4096];
     for (;;) {

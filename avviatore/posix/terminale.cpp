@@ -34,19 +34,9 @@ void allaFine(int segnale) {
     std::raise(segnale);
 }
 
-void scriviTutto(int fd, const std::string& byte) {
-    std::size_t scritti = 0;
-    while (scritti < byte.size()) {
-        const ssize_t n = ::write(fd, byte.data() + scritti, byte.size() - scritti);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return;
-        }
-        scritti += static_cast<std::size_t>(n);
-    }
-}
+// How long the rest of what one key sends may take to follow its first
+// byte, in ms: Esc alone is followed by nothing.
+constexpr int ATTESA_DEL_SEGUITO = 50;
 
 // One byte of the terminal, waiting at most `attesa` ms for it (-1: as long
 // as it takes); nothing at the end of input or after the wait.
@@ -73,9 +63,7 @@ std::optional<unsigned char> byteDelTerminale(int attesa) {
 // The key that begins with ESC: Esc alone, or a sequence that a key sends
 // (ESC [ 6 ~ for Page Down, ESC [ C or ESC O C for the right arrow).
 Tasto sequenza() {
-    // Esc alone is not followed at once by the rest of a sequence.
-    constexpr int ATTESA = 50;
-    const std::optional<unsigned char> secondo = byteDelTerminale(ATTESA);
+    const std::optional<unsigned char> secondo = byteDelTerminale(ATTESA_DEL_SEGUITO);
     if (!secondo) {
         return {Tasto::Tipo::esc};
     }
@@ -85,7 +73,7 @@ Tasto sequenza() {
     std::string resto;
     // Parameters, then the final byte, from @ to ~.
     for (;;) {
-        const std::optional<unsigned char> c = byteDelTerminale(ATTESA);
+        const std::optional<unsigned char> c = byteDelTerminale(ATTESA_DEL_SEGUITO);
         if (!c) {
             return {Tasto::Tipo::altro};
         }
@@ -116,6 +104,20 @@ Posix::Posix(std::string argv0) : argv0_(std::move(argv0)) {
         sigaction(segnale, &azione, nullptr);
     }
     std::atexit(ripristina);
+}
+
+void scriviTutto(int fd, std::string_view byte) {
+    std::size_t scritti = 0;
+    while (scritti < byte.size()) {
+        const ssize_t n = ::write(fd, byte.data() + scritti, byte.size() - scritti);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return;
+        }
+        scritti += static_cast<std::size_t>(n);
+    }
 }
 
 void Posix::scrivi(const std::wstring& testo) {
@@ -187,7 +189,7 @@ Tasto Posix::leggiTasto() {
         std::string byte(1, static_cast<char>(*primo));
         const int lunghezza = *primo >= 0xF0 ? 4 : *primo >= 0xE0 ? 3 : *primo >= 0xC0 ? 2 : 1;
         for (int k = 1; k < lunghezza; ++k) {
-            if (const std::optional<unsigned char> c = byteDelTerminale(50)) {
+            if (const std::optional<unsigned char> c = byteDelTerminale(ATTESA_DEL_SEGUITO)) {
                 byte += static_cast<char>(*c);
             }
         }

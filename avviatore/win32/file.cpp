@@ -1,4 +1,4 @@
-// Files, folders, the clock and the reasons Windows gives.
+// Files, folders and the reasons Windows gives.
 #include "codifica.h"
 #include "maniglia.h"
 #include "percorsi.h"
