@@ -12,6 +12,7 @@
 #include "codifica.h"
 #include "elenco.h"
 #include "estrazione.h"
+#include "lettura.h"
 #include "numeri.h"
 #include "percorsi.h"
 #include "regole.h"
@@ -28,11 +29,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::size_t MASSIMO = regole::MAX;
-// No class list comes near this; a larger file is something else.
-constexpr std::size_t DIMENSIONE_MASSIMA = std::size_t{8} << 20;
-// No class has more pupils than this, nor a pupil a longer name.
-constexpr std::size_t ALUNNI_MASSIMI = 100;
-constexpr std::size_t CARATTERI_MASSIMI = 100;
 // A window narrower than this is left to break its lines itself.
 constexpr std::size_t COLONNE_MINIME = 21;
 // A key pressed this soon after a draw was meant for what came before it.
@@ -45,12 +41,6 @@ constexpr std::uint32_t ECCEZIONE = 0x80000000;
 // The signals by which Linux interrupts a program, rather than ends one
 // that failed: SIGHUP, SIGINT (Ctrl+C), SIGQUIT (Ctrl+\) and SIGTERM.
 constexpr int SEGNALI_D_INTERRUZIONE[] = {1, 2, 3, 15};
-
-// What a file holds, or why it is no class list.
-struct Lettura {
-    Elenco elenco;
-    std::optional<std::wstring> problema;
-};
 
 // What the teacher asks for after a draw.
 enum class Azione { ancora, giro, chiudi };
@@ -192,54 +182,13 @@ class Avviatore {
         }
     }
 
-    Lettura leggi(const std::wstring& completo, const std::wstring& nome) {
-        Lettura lettura;
-        const Contenuto contenuto = p_.leggiFile(percorso(completo), DIMENSIONE_MASSIMA);
-        if (contenuto.guasto) {
-            lettura.problema = testi::nonSiApre(nome, *contenuto.guasto);
-            return lettura;
-        }
-        if (contenuto.troppoGrande) {
-            lettura.problema = testi::troppoGrande(nome);
-            return lettura;
-        }
-        Formato formato = formatoDi(contenuto.byte, nome);
-        std::wstring testo;
-        if (formato == Formato::testo) {
-            const std::optional<std::wstring> unicode = testoUnicode(contenuto.byte);
-            testo = unicode ? *unicode : p_.testoAnsi(contenuto.byte);
-            // NUL that pads the end of some files is no part of the text;
-            // anywhere else, it is in no text.
-            testo.erase(testo.find_last_not_of(L'\0') + 1);
-            if (testo.find(L'\0') != std::wstring::npos) {
-                formato = Formato::binario;
-            }
-        }
-        if (formato != Formato::testo) {
-            lettura.problema = testi::nonEUnElenco(nome, formato, sistema_);
-            return lettura;
-        }
-        lettura.elenco = elencoDi(testo, fileCsv(nome));
-        const std::vector<Alunno>& alunni = lettura.elenco.alunni;
-        if (alunni.size() > ALUNNI_MASSIMI) {
-            lettura.problema = testi::troppiAlunni(nome, alunni.size());
-            return lettura;
-        }
-        const auto lungo = std::find_if(alunni.begin(), alunni.end(), [](const Alunno& alunno) {
-            return alunno.nome.size() > CARATTERI_MASSIMI;
-        });
-        if (lungo != alunni.end()) {
-            lettura.problema = testi::rigaLunga(nome, lungo->riga, lungo->nome.size());
-        }
-        return lettura;
-    }
-
     int daFile(const std::wstring& completo) {
         const std::wstring nome = nomeDelFile(completo, sistema_);
         if (p_.voce(percorso(completo)) == Voce::cartella) {
             return fallisci(testi::unaCartella(nome, sistema_));
         }
-        const Lettura lettura = leggi(completo, nome);
+        const Lettura lettura = letturaDelFile(
+            p_, sistema_, nome, p_.leggiFile(percorso(completo), DIMENSIONE_MASSIMA));
         if (lettura.problema) {
             return fallisci(*lettura.problema);
         }
@@ -257,9 +206,13 @@ class Avviatore {
             if (!riga) {
                 break;
             }
-            const std::wstring alunno = alunnoDellaRiga(*riga);
-            if (alunno == largo(regole::FINE_ELENCO)) {
+            if (fineDellElencoScritto(*riga)) {
                 break;
+            }
+            const std::wstring alunno = alunnoDellaRiga(*riga);
+            if (nomeTroppoLungo(alunno)) {
+                scrivi(testi::nomeLungo(alunno.size()));
+                continue;
             }
             if (!alunno.empty()) {
                 alunni.push_back({alunno, alunni.size() + 1, 0});

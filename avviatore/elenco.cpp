@@ -4,16 +4,25 @@
 #include "testo.h"
 
 #include <algorithm>
-#include <array>
-#include <limits>
-#include <optional>
+#include <initializer_list>
+#include <iterator>
+#include <map>
 
 namespace {
 
 const std::wstring FINE_ELENCO = largo(regole::FINE_ELENCO);
 constexpr wchar_t FINE_TESTO = 0x1A; // what DOS and old editors put at the end
-// How many of a list's first lines that are not blank may hold its heading.
-constexpr std::size_t RIGHE_DELL_INTESTAZIONE = 5;
+// How many of a list's first records that are not blank may hold its
+// heading: a register's export puts up to six titles above it.
+constexpr std::size_t RIGHE_DELL_INTESTAZIONE = 10;
+// How many of the records below a heading show whether its fields line up
+// with theirs.
+constexpr std::size_t RIGHE_ALLINEATE = 5;
+// No register numbers a pupil past this; a longer number is something else.
+constexpr std::size_t NUMERO_MASSIMO = 9999;
+// Without a heading, a pupil is a surname and a name: a third field that
+// reads as a name is a city, a street, a parent.
+constexpr std::size_t CAMPI_DEL_NOME = 2;
 
 bool spazio(wchar_t c) {
     // No-break blanks come with lists copied from a web page or a register.
@@ -38,79 +47,68 @@ std::wstring pulito(std::wstring_view campo) {
     return risultato;
 }
 
-// A register's number column: digits, and perhaps a period after them.
-bool numero(std::wstring_view campo) {
-    if (!campo.empty() && campo.back() == L'.') {
-        campo.remove_suffix(1);
+// The words of a clean field, at its blanks and at the semicolons of a
+// spreadsheet's line saved as .txt, without the quotes around them.
+std::vector<std::wstring> paroleDi(const std::wstring& campo) {
+    std::vector<std::wstring> parole;
+    std::size_t inizio = 0;
+    while (inizio < campo.size()) {
+        const std::size_t fine = std::min(campo.find_first_of(L" ;", inizio), campo.size());
+        std::wstring_view parola = std::wstring_view(campo).substr(inizio, fine - inizio);
+        while (!parola.empty() && parola.front() == L'"') {
+            parola.remove_prefix(1);
+        }
+        while (!parola.empty() && parola.back() == L'"') {
+            parola.remove_suffix(1);
+        }
+        if (!parola.empty()) {
+            parole.emplace_back(parola);
+        }
+        inizio = fine + 1;
     }
-    return !campo.empty() && std::all_of(campo.begin(), campo.end(), cifra);
+    return parole;
 }
 
-// The value of a number field; nothing past what a class could number.
-std::optional<std::size_t> valore(std::wstring_view campo) {
-    if (!numero(campo)) {
-        return std::nullopt;
-    }
-    std::size_t n = 0;
-    for (const wchar_t c : campo) {
-        if (!cifra(c)) {
-            break;
-        }
-        n = n * 10 + static_cast<std::size_t>(c - L'0');
-        if (n > std::numeric_limits<unsigned>::max()) {
-            return std::nullopt;
-        }
-    }
-    return n;
+std::wstring inMinuscolo(std::wstring_view parola) {
+    std::wstring testo(parola);
+    std::transform(testo.begin(), testo.end(), testo.begin(), minuscolaLatina);
+    return testo;
 }
 
-// How many digits begin `testo` at `da`, at most `massime`.
-std::size_t cifreDa(std::wstring_view testo, std::size_t da, std::size_t massime) {
-    std::size_t n = 0;
-    while (da + n < testo.size() && n < massime && cifra(testo[da + n])) {
-        ++n;
-    }
-    return n;
+bool unaDi(std::wstring_view parola, std::initializer_list<std::wstring_view> elenco) {
+    return std::find(elenco.begin(), elenco.end(), parola) != elenco.end();
 }
 
-// A date as a register or a spreadsheet writes it: 14/05/2013, 14-5-13,
-// 14.05.2013 or 2013-05-14, perhaps with a time after it.
-bool unaData(std::wstring_view campo) {
-    campo = campo.substr(0, campo.find(L' '));
-    const auto parti = [&](std::size_t prima, std::size_t minimeUltima, std::size_t ultima) {
-        std::size_t i = 0;
-        const std::size_t a = cifreDa(campo, i, prima);
-        if (a == 0 || a > prima || i + a >= campo.size()) {
-            return false;
-        }
-        i += a;
-        const wchar_t separatore = campo[i];
-        if (separatore != L'/' && separatore != L'-' && separatore != L'.') {
-            return false;
-        }
-        const std::size_t b = cifreDa(campo, ++i, 2);
-        if (b == 0 || i + b >= campo.size() || campo[i + b] != separatore) {
-            return false;
-        }
-        i += b + 1;
-        const std::size_t c = cifreDa(campo, i, ultima);
-        return c >= minimeUltima && i + c == campo.size();
-    };
-    return parti(2, 2, 4) || (cifreDa(campo, 0, 4) == 4 && parti(4, 1, 2));
+// A letter of a name: Latin ones, with their accents (composed, or as
+// combining marks after the letter), Greek and Cyrillic.
+bool letteraDiNome(wchar_t c) {
+    return lettera(c) || (c >= L'\u00C0' && c <= L'\u024F' && c != L'\u00D7' && c != L'\u00F7') ||
+           (c >= L'\u0300' && c <= L'\u036F') ||
+           (c >= L'\u0370' && c <= L'\u03FF' && c != L'\u037E') ||
+           (c >= L'\u0400' && c <= L'\u04FF') || (c >= L'\u1E00' && c <= L'\u1EFF');
+}
+
+bool apostrofo(wchar_t c) {
+    // ', ’, ‘, ʼ, ` and ´, as keyboards and word processors write it.
+    return c == L'\'' || c == 0x2019 || c == 0x2018 || c == 0x2BC || c == L'`' || c == 0xB4;
+}
+
+bool trattino(wchar_t c) {
+    return c == L'-' || c == 0x2010 || c == 0x2011;
 }
 
 // An Italian tax code: RSSMRA12E12H501X, the digits perhaps replaced by the
 // letters that stand for them where two codes would coincide.
-bool codiceFiscale(std::wstring_view campo) {
+bool codiceFiscale(std::wstring_view parola) {
     constexpr std::wstring_view modello = L"LLLLLLNNMNNLNNNL";
     // In lower case, as the code is compared.
     constexpr std::wstring_view alPostoDelleCifre = L"lmnpqrstuv";
     constexpr std::wstring_view mesi = L"abcdehlmprst";
-    if (campo.size() != modello.size()) {
+    if (parola.size() != modello.size()) {
         return false;
     }
     for (std::size_t k = 0; k < modello.size(); ++k) {
-        const wchar_t c = minuscola(campo[k]);
+        const wchar_t c = minuscola(parola[k]);
         const bool va = modello[k] == L'L' ? lettera(c)
                         : modello[k] == L'M'
                             ? mesi.find(c) != std::wstring_view::npos
@@ -122,74 +120,152 @@ bool codiceFiscale(std::wstring_view campo) {
     return true;
 }
 
-// The words of a heading's field, in lower case, at blanks and slashes,
-// without the quotes around it.
-std::vector<std::wstring> parole(std::wstring_view campo) {
-    while (!campo.empty() && (campo.front() == L'"' || campo.front() == L'\'')) {
-        campo.remove_prefix(1);
+// A word of a name: letters, and apostrophes, hyphens, quotes and commas
+// between them, and the dots of initials and abbreviations ("G.B.",
+// "Sig."). No tax code, though it be all letters.
+bool parolaDiNome(std::wstring_view parola) {
+    bool lettere = false;
+    for (std::size_t k = 0; k < parola.size(); ++k) {
+        const wchar_t c = parola[k];
+        if (letteraDiNome(c)) {
+            lettere = true;
+        } else if (c == L'.') {
+            // After a letter, and before nothing, a capital or a hyphen:
+            // "scuola.it" is no name.
+            const bool dopo = k > 0 && letteraDiNome(parola[k - 1]);
+            const bool prima =
+                k + 1 == parola.size() || parola[k + 1] == L'-' || parola[k + 1] == L',' ||
+                (letteraDiNome(parola[k + 1]) && minuscolaLatina(parola[k + 1]) != parola[k + 1]);
+            if (!dopo || !prima) {
+                return false;
+            }
+        } else if (!apostrofo(c) && !trattino(c) && c != L'"' && c != L',') {
+            return false;
+        }
     }
-    while (!campo.empty() && (campo.back() == L'"' || campo.back() == L'\'')) {
-        campo.remove_suffix(1);
+    // "n.", "c.": an abbreviation of a word, where an initial is a capital.
+    const bool abbreviazione =
+        parola.size() == 2 && parola[1] == L'.' && minuscolaLatina(parola[0]) == parola[0];
+    return lettere && !abbreviazione && !codiceFiscale(parola);
+}
+
+// A word that ends a name that has begun: a sex mark ("M", "F"), or what
+// begins a birth's date and place.
+bool fineDelNome(std::wstring_view parola) {
+    const std::wstring minuscole = inMinuscolo(parola);
+    return unaDi(minuscole, {L"m", L"f", L"nato", L"nata", L"nati", L"nate"});
+}
+
+// A word a line that is about the list, and no pupil, begins with: a
+// title above the class, a total or a footer below it.
+bool parolaDiServizio(std::wstring_view parola) {
+    std::wstring minuscole = inMinuscolo(parola);
+    while (!minuscole.empty() && (minuscole.back() == L':' || minuscole.back() == L',')) {
+        minuscole.pop_back();
     }
+    return unaDi(minuscole,
+                 {L"elenco",   L"classe",    L"sezione",  L"sez.",   L"anno",      L"a.s.",
+                  L"istituto", L"scuola",    L"liceo",    L"plesso", L"registro",  L"docente",
+                  L"prof.",    L"prof.ssa",  L"totale",   L"totali", L"tot.",      L"stampato",
+                  L"stampata", L"pagina",    L"pag.",     L"firma",  L"dirigente", L"generato",
+                  L"generata", L"esportato", L"esportata"});
+}
+
+// A number as a register writes it: "12", "12." or "12)".
+bool formaDiNumero(std::wstring_view parola) {
+    if (!parola.empty() && (parola.back() == L'.' || parola.back() == L')')) {
+        parola.remove_suffix(1);
+    }
+    return !parola.empty() && std::all_of(parola.begin(), parola.end(), cifra);
+}
+
+// The register number a word gives; nothing for anything else, or for a
+// number no register gives.
+std::optional<std::size_t> numeroDiRegistro(std::wstring_view parola) {
+    if (!formaDiNumero(parola)) {
+        return std::nullopt;
+    }
+    std::size_t n = 0;
+    for (const wchar_t c : parola) {
+        if (!cifra(c)) {
+            break;
+        }
+        n = n * 10 + static_cast<std::size_t>(c - L'0');
+        if (n > NUMERO_MASSIMO) {
+            return std::nullopt;
+        }
+    }
+    return n == 0 ? std::nullopt : std::optional<std::size_t>(n);
+}
+
+// The words of a heading's field, in lower case, as a register writes
+// them: at blanks, slashes and commas, without quotes and colons, and
+// without the endings of the other gender ("Alunno/a", "Studente/ssa",
+// "Allievo(a)").
+std::vector<std::wstring> paroleDellIntestazione(std::wstring_view campo) {
     std::vector<std::wstring> risultato(1);
     for (const wchar_t c : campo) {
-        if (c == L' ' || c == L'/') {
+        if (c == L' ' || c == L'/' || c == L',' || c == L'(' || c == L')') {
             if (!risultato.back().empty()) {
                 risultato.emplace_back();
             }
             continue;
         }
-        risultato.back() += minuscola(c);
+        if (c != L'"' && c != L':') {
+            risultato.back() += minuscolaLatina(c);
+        }
     }
-    if (risultato.back().empty()) {
-        risultato.pop_back();
+    std::vector<std::wstring> parole;
+    for (std::wstring& parola : risultato) {
+        while (!parola.empty() && apostrofo(parola.front())) {
+            parola.erase(0, 1);
+        }
+        while (!parola.empty() && apostrofo(parola.back())) {
+            parola.pop_back();
+        }
+        const bool desinenza = !parole.empty() && unaDi(parola, {L"a", L"e", L"i", L"o", L"ssa",
+                                                                 L"essa", L"esse", L"sse"});
+        if (!parola.empty() && !desinenza) {
+            parole.push_back(std::move(parola));
+        }
     }
-    return risultato;
-}
-
-bool unaDi(const std::wstring& parola, std::initializer_list<std::wstring_view> elenco) {
-    return std::find(elenco.begin(), elenco.end(), parola) != elenco.end();
+    return parole;
 }
 
 enum class Colonna { nome, numero, altra };
 
 // What a column's heading says it holds.
 Colonna colonna(std::wstring_view campo) {
-    const std::vector<std::wstring> testo = parole(campo);
+    const std::vector<std::wstring> testo = paroleDellIntestazione(campo);
     if (testo.empty()) {
         return Colonna::altra;
     }
-    // "N.", "Nr", "Numero di registro", "N° d'ordine".
+    // "N.", "Nr", "Numero di registro", "N° d'ordine", "N. ord.".
     if (unaDi(testo.front(), {L"n", L"n.", L"n\u00B0", L"n\u00BA", L"nr", L"nr.", L"num", L"num.",
-                              L"numero", L"n.ro"}) &&
+                              L"numero", L"n.ro", L"#"}) &&
         std::all_of(testo.begin() + 1, testo.end(), [](const std::wstring& parola) {
-            return unaDi(parola, {L"di", L"registro", L"reg", L"reg.", L"d'ordine", L"ordine",
-                                  L"progressivo"});
+            return unaDi(parola, {L"di", L"registro", L"reg", L"reg.", L"d'ordine", L"d’ordine",
+                                  L"ordine", L"ord", L"ord.", L"progressivo", L"prog."});
         })) {
         return Colonna::numero;
     }
-    // "Cognome", "Cognome e nome", "Nominativo", "Alunna", "Studenti".
+    // "Cognome", "Cognome e nome", "Nominativo", "Alunna", "Nome dello
+    // studente", "Last name".
     bool nome = false;
     for (const std::wstring& parola : testo) {
-        if (unaDi(parola, {L"cognome", L"cognomi", L"nome", L"nomi", L"nominativo", L"nominativi",
-                           L"alunno", L"alunna", L"alunni", L"alunne", L"studente", L"studentessa",
-                           L"studenti", L"studentesse"})) {
+        if (unaDi(parola, {L"cognome",     L"cognomi",  L"nome",        L"nomi",    L"nominativo",
+                           L"nominativi",  L"alunno",   L"alunna",      L"alunni",  L"alunne",
+                           L"allievo",     L"allieva",  L"allievi",     L"allieve", L"studente",
+                           L"studentessa", L"studenti", L"studentesse", L"surname", L"name",
+                           L"student"})) {
             nome = true;
-        } else if (!unaDi(parola, {L"e", L"ed"})) {
+        } else if (!unaDi(parola, {L"e", L"ed", L"di", L"del", L"dello", L"della", L"dell'",
+                                   L"dell’", L"first", L"last", L"given", L"family"})) {
             return Colonna::altra;
         }
     }
     return nome ? Colonna::nome : Colonna::altra;
 }
-
-// One line of the list, or a record of a .csv that a quoted field carries
-// over several lines: the text as it stands, its fields, and the line it
-// begins on.
-struct Riga {
-    std::wstring_view testo;
-    std::vector<std::wstring> campi;
-    std::size_t numero = 0;
-};
 
 // Splits the text into records at CR LF, LF or CR, and each into fields at
 // tabs and at `separatore` (none when it is NUL); with `virgolette`, a field
@@ -294,7 +370,7 @@ wchar_t separatoreDi(std::wstring_view testo) {
     return puntiEVirgola >= virgole ? L';' : L',';
 }
 
-// The fields of a line, made clean, joined by a blank; empty ones left out.
+// The fields of a record, made clean, joined by a blank; empty ones left out.
 std::wstring uniti(const std::vector<std::wstring>& campi) {
     std::wstring testo;
     for (const std::wstring& grezzo : campi) {
@@ -306,25 +382,79 @@ std::wstring uniti(const std::vector<std::wstring>& campi) {
     return testo;
 }
 
-// A pupil of a line with no heading: its fields but those that are no name.
-std::wstring senzaIntestazione(const std::vector<std::wstring>& campi, bool& dateOCodici) {
-    std::wstring alunno;
-    for (const std::wstring& grezzo : campi) {
-        const std::wstring campo = pulito(grezzo);
-        if (campo.empty() || numero(campo)) {
-            continue;
-        }
-        if (unaData(campo) || codiceFiscale(campo)) {
-            dateOCodici = true;
-            continue;
-        }
-        alunno += (alunno.empty() ? L"" : L" ") + campo;
+// A word of a record, with the field it is in.
+struct Parola {
+    std::wstring testo;
+    std::size_t campo = 0;
+};
+
+std::vector<Parola> paroleDeiCampi(const std::vector<std::wstring>& campi) {
+    std::vector<Parola> parole;
+    for (std::size_t k = 0; k < campi.size(); ++k) {
+        const std::vector<std::wstring> diQuesto = paroleDi(pulito(campi[k]));
+        std::transform(diQuesto.begin(), diQuesto.end(), std::back_inserter(parole),
+                       [k](const std::wstring& parola) {
+                           return Parola{parola, k};
+                       });
     }
-    return alunno;
+    return parole;
 }
 
-// How a line heads the columns: how many of its fields are headings, and
-// whether one of them names the pupils.
+// The name that words hold: those that are no name before it skipped, then
+// the name's words, from at most `campiMassimi` fields, up to the first
+// that is none.
+struct Nome {
+    std::wstring testo;
+    // Words were left out, before or after it.
+    bool tagliato = false;
+};
+
+Nome nomeDi(const std::vector<Parola>& parole, std::size_t campiMassimi) {
+    Nome nome;
+    std::size_t campi = 0;
+    std::size_t campo = 0;
+    for (std::size_t k = 0; k < parole.size(); ++k) {
+        const Parola& parola = parole[k];
+        const bool iniziato = !nome.testo.empty();
+        const bool nuovoCampo = campi == 0 || parola.campo != campo;
+        const bool fine = iniziato && ((nuovoCampo && campi == campiMassimi) ||
+                                       fineDelNome(parola.testo) || !parolaDiNome(parola.testo));
+        if (fine) {
+            nome.tagliato = true;
+            break;
+        }
+        if (!parolaDiNome(parola.testo)) {
+            nome.tagliato = true;
+            continue;
+        }
+        if (nuovoCampo) {
+            ++campi;
+            campo = parola.campo;
+        }
+        nome.testo += (iniziato ? L" " : L"") + parola.testo;
+    }
+    return nome;
+}
+
+// How many fields a record spans: up to its last one that is not blank.
+std::size_t ampiezza(const Riga& riga) {
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < riga.campi.size(); ++k) {
+        if (!pulito(riga.campi[k]).empty()) {
+            n = k + 1;
+        }
+    }
+    return n;
+}
+
+std::size_t campiPieni(const Riga& riga) {
+    return static_cast<std::size_t>(
+        std::count_if(riga.campi.begin(), riga.campi.end(),
+                      [](const std::wstring& campo) { return !pulito(campo).empty(); }));
+}
+
+// How a record heads the columns: how many of its fields are headings, if
+// one of them names the pupils; else 0.
 std::size_t intestazioni(const Riga& riga) {
     std::size_t quante = 0;
     bool nome = false;
@@ -336,37 +466,133 @@ std::size_t intestazioni(const Riga& riga) {
     return nome ? quante : 0;
 }
 
+// A record above a heading that is a title, and no pupil: it holds fewer
+// fields than the heading, a word that is no name ("3B", "2026/27"), or a
+// word that only a title begins with.
+bool titoloSopra(const Riga& riga, const Riga& intestazione) {
+    if (campiPieni(riga) < campiPieni(intestazione)) {
+        return true;
+    }
+    const std::vector<Parola> parole = paroleDeiCampi(riga.campi);
+    return std::any_of(parole.begin(), parole.end(), [](const Parola& parola) {
+        return !parolaDiNome(parola.testo) || parolaDiServizio(parola.testo);
+    });
+}
+
+// The heading among the first records: of those that head a name column,
+// with only titles above them, the one whose fields line up with those of
+// the records below it; then the one that heads the most columns; then
+// the first.
+std::optional<std::size_t> intestazioneTra(const std::vector<Riga>& righe) {
+    std::optional<std::size_t> migliore;
+    bool allineataMigliore = false;
+    std::size_t quanteMigliore = 0;
+    for (std::size_t k = 0; k < std::min(righe.size(), RIGHE_DELL_INTESTAZIONE); ++k) {
+        const std::size_t quante = intestazioni(righe[k]);
+        if (quante == 0 ||
+            !std::all_of(righe.begin(), righe.begin() + static_cast<std::ptrdiff_t>(k),
+                         [&](const Riga& sopra) { return titoloSopra(sopra, righe[k]); })) {
+            continue;
+        }
+        const std::size_t fine = std::min(righe.size(), k + 1 + RIGHE_ALLINEATE);
+        const bool allineata =
+            k + 1 == righe.size() ||
+            std::any_of(righe.begin() + static_cast<std::ptrdiff_t>(k + 1),
+                        righe.begin() + static_cast<std::ptrdiff_t>(fine),
+                        [&](const Riga& sotto) { return ampiezza(sotto) == ampiezza(righe[k]); });
+        if (!migliore || (allineata && !allineataMigliore) ||
+            (allineata == allineataMigliore && quante > quanteMigliore)) {
+            migliore = k;
+            allineataMigliore = allineata;
+            quanteMigliore = quante;
+        }
+    }
+    return migliore;
+}
+
+// A pupil as a record gives it, before the register numbers are settled.
+struct Letto {
+    Alunno alunno;
+    // The register number the record gives, if it gives one.
+    std::optional<std::size_t> numero;
+    // The record gives a number's word where a number goes.
+    bool numerato = false;
+};
+
+// Gives each pupil its register number: the one its record gives, where
+// that is no other pupil's; else the next past the highest, said in
+// `rinumerati`. Nothing, where half the pupils or more would need one: the
+// numbers are no register's.
+std::optional<std::vector<Rinumerato>> numera(std::vector<Letto>& letti) {
+    std::size_t massimo = 0;
+    for (const Letto& letto : letti) {
+        massimo = std::max(massimo, letto.numero.value_or(0));
+    }
+    std::vector<Rinumerato> rinumerati;
+    std::map<std::size_t, const Alunno*> dati;
+    for (Letto& letto : letti) {
+        Alunno& alunno = letto.alunno;
+        const auto gia = letto.numero ? dati.find(*letto.numero) : dati.end();
+        if (letto.numero && gia == dati.end()) {
+            alunno.numero = *letto.numero;
+            dati[alunno.numero] = &alunno;
+            continue;
+        }
+        alunno.numero = ++massimo;
+        Rinumerato rinumerato{alunno.nome, alunno.riga, alunno.numero, std::nullopt, {}};
+        if (gia != dati.end()) {
+            rinumerato.ripetuto = gia->first;
+            rinumerato.di = gia->second->nome;
+        }
+        rinumerati.push_back(std::move(rinumerato));
+    }
+    if (rinumerati.size() * 2 >= letti.size()) {
+        return std::nullopt;
+    }
+    return rinumerati;
+}
+
 } // namespace
 
-Elenco elencoDi(std::wstring_view testo, bool csv) {
+std::vector<Riga> righeDelTesto(std::wstring_view testo, bool csv) {
     testo = testo.substr(0, testo.find(FINE_TESTO));
-    Lettore lettore(testo, csv, csv ? separatoreDi(testo) : L'\0');
+    wchar_t separatore = L'\0';
+    if (csv) {
+        // Excel's own note of the separator, on a line of its own.
+        const std::size_t fine = testo.find_first_of(L"\r\n");
+        const std::wstring_view prima = testo.substr(0, fine);
+        if (prima.size() == 5 && prima.substr(0, 4) == L"sep=") {
+            separatore = prima[4];
+            testo.remove_prefix(std::min(testo.find_first_not_of(L"\r\n", fine), testo.size()));
+        } else {
+            separatore = separatoreDi(testo);
+        }
+    }
+    Lettore lettore(testo, csv, separatore);
     std::vector<Riga> righe;
     while (!lettore.finito()) {
-        Riga riga = lettore.prossima();
-        const std::wstring testoDellaRiga = uniti(riga.campi);
-        if (testoDellaRiga == FINE_ELENCO) {
+        righe.push_back(lettore.prossima());
+    }
+    return righe;
+}
+
+Elenco elencoDelleRighe(const std::vector<Riga>& righeDelFile) {
+    std::vector<Riga> righe;
+    for (const Riga& riga : righeDelFile) {
+        const std::wstring testo = uniti(riga.campi);
+        if (testo == FINE_ELENCO) {
             break;
         }
-        if (!testoDellaRiga.empty()) {
-            righe.push_back(std::move(riga));
+        if (!testo.empty()) {
+            righe.push_back(riga);
         }
     }
 
-    // The heading: among the first lines, the one that heads the most
-    // columns, a pupil's name among them; the first, where two do as many.
-    std::size_t inizio = 0;
-    std::optional<std::size_t> testa;
-    std::size_t migliore = 0;
-    for (std::size_t k = 0; k < std::min(righe.size(), RIGHE_DELL_INTESTAZIONE); ++k) {
-        if (const std::size_t quante = intestazioni(righe[k]); quante > migliore) {
-            migliore = quante;
-            testa = k;
-        }
-    }
     Elenco elenco;
+    const std::optional<std::size_t> testa = intestazioneTra(righe);
     std::vector<std::size_t> colonneNomi;
     std::optional<std::size_t> colonnaNumero;
+    std::size_t inizio = 0;
     if (testa) {
         for (std::size_t k = 0; k < *testa; ++k) {
             elenco.titoli.push_back(uniti(righe[k].campi));
@@ -375,65 +601,95 @@ Elenco elencoDi(std::wstring_view testo, bool csv) {
         elenco.intestazione.riga = pulito(riga.testo);
         for (std::size_t k = 0; k < riga.campi.size(); ++k) {
             const std::wstring campo = pulito(riga.campi[k]);
-            switch (colonna(campo)) {
-            case Colonna::nome:
+            const Colonna tipo = colonna(campo);
+            if (tipo == Colonna::nome) {
                 colonneNomi.push_back(k);
                 elenco.intestazione.nomi.push_back(campo);
-                break;
-            case Colonna::numero:
-                if (!colonnaNumero) {
-                    colonnaNumero = k;
-                    elenco.intestazione.numero = campo;
-                    break;
-                }
-                [[fallthrough]];
-            case Colonna::altra:
-                if (!campo.empty()) {
-                    elenco.intestazione.escluse.push_back(campo);
-                }
-                break;
+            } else if (tipo == Colonna::numero && !colonnaNumero) {
+                colonnaNumero = k;
+            } else if (!campo.empty()) {
+                elenco.intestazione.escluse.push_back(campo);
             }
         }
         inizio = *testa + 1;
     }
 
-    // The register numbers of the number column, while each pupil has one
-    // of its own.
-    std::vector<std::size_t> numeri;
-    bool numerati = colonnaNumero.has_value();
+    std::vector<Letto> letti;
     for (std::size_t k = inizio; k < righe.size(); ++k) {
         const std::vector<std::wstring>& campi = righe[k].campi;
-        std::wstring nome;
-        if (testa) {
-            std::vector<std::wstring> scelti;
-            for (const std::size_t colonna : colonneNomi) {
-                if (colonna < campi.size()) {
-                    scelti.push_back(campi[colonna]);
-                }
-            }
-            nome = uniti(scelti);
-        } else {
-            nome = senzaIntestazione(campi, elenco.dateOCodici);
-        }
-        if (nome.empty()) {
+        std::vector<Parola> parole = paroleDeiCampi(campi);
+        if (!parole.empty() && parolaDiServizio(parole.front().testo)) {
+            elenco.piedi.push_back(uniti(campi));
             continue;
         }
-        if (colonnaNumero) {
-            const std::optional<std::size_t> n = *colonnaNumero < campi.size()
-                                                     ? valore(pulito(campi[*colonnaNumero]))
-                                                     : std::nullopt;
-            numerati = numerati && n && *n > 0 &&
-                       std::find(numeri.begin(), numeri.end(), *n) == numeri.end();
-            numeri.push_back(n.value_or(0));
+        Letto letto;
+        Nome nome;
+        if (testa) {
+            for (const std::size_t colonna : colonneNomi) {
+                const Nome parte = nomeDi(colonna < campi.size() ? paroleDeiCampi({campi[colonna]})
+                                                                 : std::vector<Parola>{},
+                                          1);
+                nome.testo +=
+                    (nome.testo.empty() || parte.testo.empty() ? L"" : L" ") + parte.testo;
+                nome.tagliato = nome.tagliato || parte.tagliato;
+            }
+            if (colonnaNumero && *colonnaNumero < campi.size()) {
+                const std::wstring campo = pulito(campi[*colonnaNumero]);
+                letto.numero = numeroDiRegistro(campo);
+                letto.numerato = formaDiNumero(campo);
+            }
+        } else {
+            if (!parole.empty() && formaDiNumero(parole.front().testo)) {
+                letto.numero = numeroDiRegistro(parole.front().testo);
+                letto.numerato = true;
+                parole.erase(parole.begin());
+            }
+            nome = nomeDi(parole, CAMPI_DEL_NOME);
         }
-        elenco.alunni.push_back({nome, elenco.alunni.size() + 1, righe[k].numero});
+        if (nome.testo.empty()) {
+            continue;
+        }
+        elenco.tagliati = elenco.tagliati || nome.tagliato;
+        letto.alunno = {nome.testo, letti.size() + 1, righe[k].numero};
+        letti.push_back(std::move(letto));
     }
+
+    // The numbers of the number column, or those the lines begin with,
+    // where they are a register's.
+    const bool numerati =
+        std::any_of(letti.begin(), letti.end(), [](const Letto& letto) { return letto.numerato; });
+    std::optional<std::vector<Rinumerato>> rinumerati;
     if (numerati) {
-        for (std::size_t k = 0; k < elenco.alunni.size(); ++k) {
-            elenco.alunni[k].numero = numeri[k];
+        rinumerati = numera(letti);
+    }
+    if (rinumerati) {
+        elenco.numerazione = testa ? Numerazione::colonna : Numerazione::inizioRiga;
+        elenco.rinumerati = std::move(*rinumerati);
+    } else {
+        // By their places, whatever numbering was tried.
+        for (std::size_t k = 0; k < letti.size(); ++k) {
+            letti[k].alunno.numero = k + 1;
         }
+        elenco.tagliati = elenco.tagliati || (numerati && !testa);
+    }
+    if (colonnaNumero) {
+        const std::wstring campo = pulito(righe[*testa].campi[*colonnaNumero]);
+        if (elenco.numerazione == Numerazione::colonna) {
+            elenco.intestazione.numero = campo;
+        } else {
+            // A number column that holds no register's numbers is left out,
+            // as any other.
+            elenco.intestazione.escluse.insert(elenco.intestazione.escluse.begin(), campo);
+        }
+    }
+    for (Letto& letto : letti) {
+        elenco.alunni.push_back(std::move(letto.alunno));
     }
     return elenco;
+}
+
+Elenco elencoDi(std::wstring_view testo, bool csv) {
+    return elencoDelleRighe(righeDelTesto(testo, csv));
 }
 
 std::size_t cifreDeiNumeri(const std::vector<Alunno>& alunni) {
@@ -444,8 +700,33 @@ std::size_t cifreDeiNumeri(const std::vector<Alunno>& alunni) {
     return cifre(massimo);
 }
 
+std::vector<std::vector<Alunno>> omonimi(const std::vector<Alunno>& alunni) {
+    std::vector<std::vector<Alunno>> gruppi;
+    std::vector<bool> contati(alunni.size(), false);
+    for (std::size_t k = 0; k < alunni.size(); ++k) {
+        if (contati[k]) {
+            continue;
+        }
+        std::vector<Alunno> gruppo = {alunni[k]};
+        for (std::size_t j = k + 1; j < alunni.size(); ++j) {
+            if (stessoNome(alunni[k].nome, alunni[j].nome)) {
+                contati[j] = true;
+                gruppo.push_back(alunni[j]);
+            }
+        }
+        if (gruppo.size() > 1) {
+            gruppi.push_back(std::move(gruppo));
+        }
+    }
+    return gruppi;
+}
+
 std::wstring alunnoDellaRiga(std::wstring_view riga) {
     Lettore lettore(riga.substr(0, riga.find_first_of(L"\r\n")), false, L'\0');
-    bool dateOCodici = false;
-    return senzaIntestazione(lettore.prossima().campi, dateOCodici);
+    std::vector<Parola> parole = paroleDeiCampi(lettore.prossima().campi);
+    // The list typed is numbered as it is typed.
+    if (!parole.empty() && formaDiNumero(parole.front().testo)) {
+        parole.erase(parole.begin());
+    }
+    return nomeDi(parole, CAMPI_DEL_NOME).testo;
 }

@@ -258,8 +258,31 @@ std::wstring lasciatoFuori(const Elenco& elenco) {
         }
         testo += L"\n";
     }
-    if (elenco.dateOCodici) {
-        testo += L"Le date e i codici fiscali restano fuori.\n";
+    if (elenco.numerazione == Numerazione::inizioRiga) {
+        testo += L"Il numero all'inizio di ogni riga è il numero di registro.\n";
+    }
+    if (elenco.tagliati) {
+        testo += intestazione.riga.empty()
+                     ? L"Di ogni riga si mostrano solo il cognome e il nome: il resto, come "
+                       L"numeri, date e codici fiscali, resta fuori.\n"
+                     : L"Quello che nelle colonne dei nomi non è un nome, come numeri e date, "
+                       L"resta fuori.\n";
+    }
+    if (elenco.piedi.size() == 1) {
+        testo += L"La riga " + tra(elenco.piedi.front()) + L" non è un alunno: resta fuori.\n";
+    } else if (!elenco.piedi.empty()) {
+        testo += L"Queste righe non sono alunni e restano fuori: " + uniti(citati(elenco.piedi)) +
+                 L".\n";
+    }
+    for (const Rinumerato& rinumerato : elenco.rinumerati) {
+        testo += rinumerato.nome + L", alla riga " + std::to_wstring(rinumerato.riga);
+        if (rinumerato.ripetuto) {
+            testo += L", ha il numero di registro " + std::to_wstring(*rinumerato.ripetuto) +
+                     L" come " + rinumerato.di;
+        } else {
+            testo += L", non ha un numero di registro";
+        }
+        testo += L": qui ha il " + std::to_wstring(rinumerato.numero) + L".\n";
     }
     return testo;
 }
@@ -319,6 +342,11 @@ std::wstring comeScrivere() {
            L" alunni.\n";
 }
 
+std::wstring nomeLungo(std::size_t caratteri) {
+    return L"Questo nome è lungo " + std::to_wstring(caratteri) +
+           L" caratteri: non sembra un alunno. Scrivetelo di nuovo.\n";
+}
+
 std::wstring elencoPieno() {
     return L"L'elenco è pieno: " + MAX + L" alunni, quanti il programma ne legge.\n";
 }
@@ -335,7 +363,15 @@ std::wstring classe(const std::vector<Alunno>& alunni, std::size_t colonne) {
     });
     const std::wstring quanti =
         alunni.size() == 1 ? L"un alunno" : std::to_wstring(alunni.size()) + L" alunni";
-    return L"\nLa classe ha " + quanti + L":\n" + inColonne(voci, colonne) + L"\n";
+    std::wstring testo = L"\nLa classe ha " + quanti + L":\n" + inColonne(voci, colonne);
+    for (const std::vector<Alunno>& gruppo : omonimi(alunni)) {
+        std::vector<std::wstring> numeri(gruppo.size());
+        std::transform(gruppo.begin(), gruppo.end(), numeri.begin(),
+                       [](const Alunno& alunno) { return std::to_wstring(alunno.numero); });
+        testo += L"Hanno lo stesso nome, " + gruppo.front().nome + L", i numeri " + uniti(numeri) +
+                 L".\n";
+    }
+    return testo + L"\n";
 }
 
 std::wstring domandaAssenti() {

@@ -61,6 +61,7 @@ std::wstring sceltaSbagliata(std::size_t classi);
 
 // A list typed at the keyboard.
 std::wstring comeScrivere();
+std::wstring nomeLungo(std::size_t caratteri);
 std::wstring elencoPieno();
 
 // Who takes part.

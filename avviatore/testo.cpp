@@ -44,14 +44,6 @@ namespace {
 // with their accents, then exactly.
 enum class Livello { lettere, accenti, esatto };
 
-wchar_t minuscolaLatina(wchar_t c) {
-    // Latin-1's capitals, but the multiplication sign.
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) {
-        return static_cast<wchar_t>(c + 0x20);
-    }
-    return minuscola(c);
-}
-
 // The letter without its accent, for the accented letters of Latin-1.
 wchar_t senzaAccento(wchar_t c) {
     static constexpr std::wstring_view accentate = L"àáâãäåçèéêëìíîïñòóôõöøùúûüýÿ";
@@ -120,6 +112,18 @@ int confronta(std::wstring_view a, std::wstring_view b, Livello livello) {
 }
 
 } // namespace
+
+wchar_t minuscolaLatina(wchar_t c) {
+    // Latin-1's capitals, but the multiplication sign.
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) {
+        return static_cast<wchar_t>(c + 0x20);
+    }
+    return minuscola(c);
+}
+
+bool stessoNome(std::wstring_view a, std::wstring_view b) {
+    return confronta(a, b, Livello::accenti) == 0;
+}
 
 bool primaNellOrdineNaturale(std::wstring_view a, std::wstring_view b) {
     for (const Livello livello : {Livello::lettere, Livello::accenti, Livello::esatto}) {

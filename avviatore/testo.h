@@ -35,6 +35,10 @@ std::wstring largo(std::string_view ascii);
 // names alike in that are told apart by their accents, then by their case.
 bool primaNellOrdineNaturale(std::wstring_view a, std::wstring_view b);
 
+// Two names that differ at most in their case: "ROSSI Mario" is
+// "Rossi Mario", "Forlì" is not "Forli".
+bool stessoNome(std::wstring_view a, std::wstring_view b);
+
 // The ASCII digits and letters, which numbers, file endings, column
 // headings and drive letters are written in.
 inline bool cifra(wchar_t c) {
@@ -50,5 +54,8 @@ inline bool lettera(wchar_t c) {
 inline wchar_t minuscola(wchar_t c) {
     return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
 }
+
+// The letter in lower case, for the capitals of Latin-1 too.
+wchar_t minuscolaLatina(wchar_t c);
 
 #endif

@@ -134,6 +134,26 @@ std::function<void(Finta&)> con3B(std::string byte, std::function<void(Finta&)> 
     };
 }
 
+// A file dropped on the launcher that it refuses.
+Corsa rifiutato(const char* nome, const wchar_t* file, std::string byte, std::wstring schermo) {
+    return windows(
+        nome, {file},
+        [file, byte = std::move(byte)](Finta& f) {
+            f.aggiungiFile(file, byte);
+            f.tasti.push_back(ESC);
+        },
+        std::move(schermo), ERRORE_DELL_AVVIATORE);
+}
+
+// The screen of 3B.txt refused as no text.
+const std::wstring NON_TESTO =
+    L"Il file «3B.txt» non è un elenco: non è un file di testo.\n"
+    L"Da Excel, un elenco si salva così: \"File\", \"Salva con nome\", e come tipo \"CSV UTF-8 "
+    L"(delimitato da virgole)\".\n"
+    L"Trascinate sopra Avvia sorteggio il file salvato.\n"
+    L"\n"
+    L"Premete un tasto per chiudere la finestra.\n";
+
 } // namespace
 
 namespace {
@@ -375,6 +395,153 @@ INSTANTIATE_TEST_SUITE_P(
                 ERRORE_DELL_AVVIATORE)),
     NomeDelCaso());
 
+// Files as teachers have them, whatever they hold besides the names: only
+// names reach the screen, with the register's own numbers or a sentence
+// that says which a pupil was given.
+INSTANTIATE_TEST_SUITE_P(
+    SoloINomi, Avvio,
+    ::testing::Values(
+        // Lines copied from the register's PDF.
+        windows(
+            "copiato_dal_pdf", {FILE_3B},
+            con3B(elenco({"1 ROSSI MARIO 12/05/2012",
+                          "2 BIANCHI GIULIA 03/11/2012 BNCGLI12S43H501X",
+                          "4 VERDI UGO 01/01/2012"}),
+                  [](Finta& f) {
+                      f.righe = {L"4"};
+                      f.esecuzioni.push_back(f.estrae(2, {2, 1}));
+                      f.tasti.push_back(ESC);
+                  }),
+            L"Elenco: 3B.txt\n"
+            L"Il numero all'inizio di ogni riga è il numero di registro.\n"
+            L"Di ogni riga si mostrano solo il cognome e il nome: il resto, come numeri, date e "
+            L"codici fiscali, resta fuori.\n"
+            L"\n"
+            L"La classe ha 3 alunni:\n"
+            L"  1  ROSSI MARIO     2  BIANCHI GIULIA  4  VERDI UGO\n"
+            L"\n" +
+                ASSENTI +
+                L"4\n"
+                L"È assente il numero 4.\n"
+                L"\n"
+                L"Estratti:\n"
+                L"  2  BIANCHI GIULIA\n"
+                L"  1  ROSSI MARIO\n"
+                L"\n" +
+                TASTI,
+            0, {ingresso(2)}),
+        // A pupil added late, with no number, and a total below the class.
+        windows(
+            "numero_mancante_e_totale", {L"C:\\Classi\\3B.csv"},
+            [](Finta& f) {
+                f.aggiungiFile(L"C:\\Classi\\3B.csv",
+                               elenco({"N.;Cognome;Nome", "1;Rossi;Mario", "3;Bianchi;Anna",
+                                       ";Verdi;Ugo", "4;Neri;Ida", "Totale alunni;4;"}));
+                f.righe = {L"3"};
+                f.esecuzioni.push_back(f.estrae(3, {3, 1}));
+                f.tasti.push_back(ESC);
+            },
+            L"Elenco: 3B.csv\n"
+            L"L'intestazione delle colonne, «N.;Cognome;Nome», non è un alunno. Di ogni alunno si "
+            L"mostrano Cognome e Nome, con il\n"
+            L"numero di registro della colonna «N.».\n"
+            L"La riga «Totale alunni 4» non è un alunno: resta fuori.\n"
+            L"Verdi Ugo, alla riga 4, non ha un numero di registro: qui ha il 5.\n"
+            L"\n"
+            L"La classe ha 4 alunni:\n"
+            L"  1  Rossi Mario   3  Bianchi Anna  5  Verdi Ugo     4  Neri Ida\n"
+            L"\n" +
+                ASSENTI +
+                L"3\n"
+                L"È assente il numero 3.\n"
+                L"\n"
+                L"Estratti:\n"
+                L"  4  Neri Ida\n"
+                L"  1  Rossi Mario\n"
+                L"\n" +
+                TASTI,
+            0, {ingresso(3)}),
+        // Two pupils of one name, told apart by their numbers.
+        windows("stesso_nome", {FILE_3B},
+                con3B(elenco({"3 Rossi Mario", "5 Bianchi Anna", "7 ROSSI MARIO"}),
+                      [](Finta& f) {
+                          f.righe = {L""};
+                          f.esecuzioni.push_back(f.estrae(3, {3, 1}));
+                          f.tasti.push_back(ESC);
+                      }),
+                L"Elenco: 3B.txt\n"
+                L"Il numero all'inizio di ogni riga è il numero di registro.\n"
+                L"\n"
+                L"La classe ha 3 alunni:\n"
+                L"  3  Rossi Mario   5  Bianchi Anna  7  ROSSI MARIO\n"
+                L"Hanno lo stesso nome, Rossi Mario, i numeri 3 e 7.\n"
+                L"\n" +
+                    ASSENTI +
+                    L"\n"
+                    L"\n"
+                    L"Estratti:\n"
+                    L"  7  ROSSI MARIO\n"
+                    L"  3  Rossi Mario\n"
+                    L"\n" +
+                    TASTI,
+                0, {ingresso(3)}),
+        // A damaged file: bytes with no NUL among them, which no person's
+        // text holds.
+        rifiutato(
+            "byte_a_caso", FILE_3B,
+            [] {
+                std::string byte;
+                unsigned stato = 12345;
+                while (byte.size() < 300) {
+                    stato = stato * 1103515245 + 12345;
+                    if (const auto c = static_cast<char>(stato >> 16); c != '\0') {
+                        byte += c;
+                    }
+                }
+                return byte;
+            }(),
+            NON_TESTO),
+        // Typed, a name is what a file's line gives, under the same limits;
+        // a blank line adds no pupil, and STOP in any case ends the list.
+        windows(
+            "scritti_come_in_un_file", {},
+            [](Finta& f) {
+                f.aggiungiCartella(CLASSI);
+                f.righe = {L"Rossi",  L"", std::wstring(101, L'x'), L"Bianchi 12/05/2012",
+                           L" stop ", L""};
+                f.esecuzioni.push_back(f.estrae(2, {2, 1}));
+                f.tasti.push_back(ESC);
+            },
+            L"Per scegliere una classe da un menu, mettete i file delle classi (.txt, .csv o "
+            L".tsv) nella cartella\n"
+            L"C:\\Scuola\\sorteggio\\Classi.\n"
+            L"\n" +
+                A_MANO +
+                L"   1  Rossi\n"
+                L"   2  \n"
+                L"   2  " +
+                std::wstring(101, L'x') +
+                L"\n"
+                L"Questo nome è lungo 101 caratteri: non sembra un alunno. Scrivetelo di nuovo.\n"
+                L"   2  Bianchi 12/05/2012\n"
+                L"   3   stop \n"
+                L"\n"
+                L"La classe ha 2 alunni:\n"
+                L"  1  Rossi    2  Bianchi\n"
+                L"\n" +
+                ASSENTI +
+                L"\n"
+                L"\n"
+                L"Estratti:\n"
+                L"  2  Bianchi\n"
+                L"  1  Rossi\n"
+                L"\n" +
+                TASTI,
+            0, {ingresso(2)}),
+        rifiutato("un_carattere_di_controllo", FILE_3B, "Rossi\r\nBianchi\x01\r\n", NON_TESTO),
+        rifiutato("un_controllo_c1_in_utf8", FILE_3B, "Rossi\r\nBianchi\xC2\x85\r\n", NON_TESTO)),
+    NomeDelCaso());
+
 INSTANTIATE_TEST_SUITE_P(
     DopoLEstrazione, Avvio,
     ::testing::Values(
@@ -543,17 +710,6 @@ INSTANTIATE_TEST_SUITE_P(
                 0, {ingresso(10)})),
     NomeDelCaso());
 
-// A file dropped on the launcher that it refuses.
-Corsa rifiutato(const char* nome, const wchar_t* file, std::string byte, std::wstring schermo) {
-    return windows(
-        nome, {file},
-        [file, byte = std::move(byte)](Finta& f) {
-            f.aggiungiFile(file, byte);
-            f.tasti.push_back(ESC);
-        },
-        std::move(schermo), ERRORE_DELL_AVVIATORE);
-}
-
 // A minutes' text: lines of prose, as long as prose's.
 std::string verbale(std::size_t righe, std::size_t lunghezza) {
     std::string testo;
@@ -607,21 +763,9 @@ INSTANTIATE_TEST_SUITE_P(
                   L"Trascinate sopra Avvia sorteggio il file salvato.\n"
                   L"\n"
                   L"Premete un tasto per chiudere la finestra.\n"),
-        rifiutato("binario", L"C:\\Classi\\3B.txt", "\x01\x02\0\xFF\0\0\x10\x7F"s,
-                  L"Il file «3B.txt» non è un elenco: non è un file di testo.\n"
-                  L"Da Excel, un elenco si salva così: \"File\", \"Salva con nome\", e come tipo "
-                  L"\"CSV UTF-8 (delimitato da virgole)\".\n"
-                  L"Trascinate sopra Avvia sorteggio il file salvato.\n"
-                  L"\n"
-                  L"Premete un tasto per chiudere la finestra.\n"),
+        rifiutato("binario", L"C:\\Classi\\3B.txt", "\x01\x02\0\xFF\0\0\x10\x7F"s, NON_TESTO),
         // Decoded, a UTF-16 file may hold NUL, which no list does.
-        rifiutato("nul_in_utf16", L"C:\\Classi\\3B.txt", "\xFF\xFER\0\0\0o\0"s,
-                  L"Il file «3B.txt» non è un elenco: non è un file di testo.\n"
-                  L"Da Excel, un elenco si salva così: \"File\", \"Salva con nome\", e come tipo "
-                  L"\"CSV UTF-8 (delimitato da virgole)\".\n"
-                  L"Trascinate sopra Avvia sorteggio il file salvato.\n"
-                  L"\n"
-                  L"Premete un tasto per chiudere la finestra.\n"),
+        rifiutato("nul_in_utf16", L"C:\\Classi\\3B.txt", "\xFF\xFER\0\0\0o\0"s, NON_TESTO),
         rifiutato("oltre_il_limite", FILE_3B, std::string((8 << 20) + 1, ' '),
                   L"Il file «3B.txt» è troppo grande per essere l'elenco di una classe.\n"
                   L"\n"

@@ -5,6 +5,8 @@
 #include "codifica.h"
 #include "elenco.h"
 #include "estrazione.h"
+#include "finta.h"
+#include "lettura.h"
 #include "numeri.h"
 #include "percorsi.h"
 #include "regole.h"
@@ -216,6 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  L"Forl\uFFFD"},
                       // F8 to FF begin no sequence of any length.
                       Decodifica{"f8_ff_non_iniziano_niente", "\xF8\x88\x80\x80\x80", std::nullopt},
+                      Decodifica{"f8_non_inizia_quattro_byte", "\xF8\x90\x80\x80", std::nullopt},
                       Decodifica{"f8_ff_dopo_la_marca",
                                  "\xEF\xBB\xBF\xF8\xFB\xFC\xFD\xFE\xFF"
                                  "A",
@@ -310,11 +313,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {L"Rossi Mario,Jr", L"Bianchi,Anna B"},
                    {},
                    L""},
-        // Commas inside quotes do not count for the choice.
+        // Commas inside quotes do not count for the choice; a class is no
+        // name.
         CasoElenco{"virgole_tra_virgolette",
                    L"\"Rossi, Mario, Jr\";3B\r\n\"Bianchi, Anna\";3B\r\n",
                    true,
-                   {L"Rossi, Mario, Jr 3B", L"Bianchi, Anna 3B"},
+                   {L"Rossi, Mario, Jr", L"Bianchi, Anna"},
                    {},
                    L""},
         CasoElenco{"numero_di_registro",
@@ -330,12 +334,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {L"A a", L"B b", L"C c", L"D d", L"E e"},
                    {1, 2, 4, 5, 7},
                    L"N°;Cognome;Nome"},
-        // A number twice, or one missing, is no register's: the places count.
+        // A number twice keeps those that are the register's, and gives the
+        // second pupil one past the highest; a column where half the pupils
+        // have none is no register's, and the places count.
         CasoElenco{"numeri_ripetuti",
                    L"Nr;Alunno\r\n1;A\r\n1;B\r\n3;C\r\n",
                    true,
                    {L"A", L"B", L"C"},
-                   {},
+                   {1, 4, 3},
                    L"Nr;Alunno"},
         CasoElenco{"numero_mancante",
                    L"Numero;Alunno\r\n1;A\r\n;B\r\n",
@@ -430,7 +436,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {L"Rossi Mario", L"Bianchi Anna"},
                    {},
                    L""},
-        CasoElenco{"una_classe_non_e_un_numero", L"3B;Rossi\r\n", true, {L"3B Rossi"}, {}, L""},
+        CasoElenco{"una_classe_non_e_un_nome", L"3B;Rossi\r\n", true, {L"Rossi"}, {}, L""},
         // A quote that never closes ends its field at its line.
         CasoElenco{"virgolette_aperte",
                    L"Rossi;\"Mario\r\nBianchi;Anna\r\nVerdi;Ugo\r\n",
@@ -463,10 +469,12 @@ INSTANTIATE_TEST_SUITE_P(
             "a_capo_del_vecchio_mac", L"Rossi\rBianchi", false, {L"Rossi", L"Bianchi"}, {}, L""},
         CasoElenco{
             "spazio_non_separabile", L"Rossi\u00A0Mario\n", false, {L"Rossi Mario"}, {}, L""},
+        // A .txt has no separators, but no name holds a semicolon or
+        // quotes around it.
         CasoElenco{"un_txt_non_ha_separatori",
                    L"Rossi;Mario\n\"Bianchi\"\n",
                    false,
-                   {L"Rossi;Mario", L"\"Bianchi\""},
+                   {L"Rossi Mario", L"Bianchi"},
                    {},
                    L""},
         CasoElenco{"lo_stesso_due_volte",
@@ -477,6 +485,253 @@ INSTANTIATE_TEST_SUITE_P(
                    L""},
         CasoElenco{"vuoto", L"", true, {}, {}, L""}),
     NomeDelCaso());
+
+// What a pupil's name is, and what reaches the screen of it: only its words,
+// as written, with the register's own numbers.
+INSTANTIATE_TEST_SUITE_P(
+    SoloINomi, ElencoDellaClasse,
+    ::testing::Values(
+        // Lines copied from the register's PDF: the number the line begins
+        // with is the register's, and the date and tax code after the name
+        // are left out.
+        CasoElenco{"copiato_dal_pdf",
+                   L"1 ROSSI MARIO 12/05/2012\n2 BIANCHI GIULIA 03/11/2012 BNCGLI12S43H501X\n4 "
+                   L"VERDI UGO 01/01/2012\n",
+                   false,
+                   {L"ROSSI MARIO", L"BIANCHI GIULIA", L"VERDI UGO"},
+                   {1, 2, 4},
+                   L""},
+        // "5." on the second line, ")" after a number: the line's number is
+        // the register's, not its place.
+        CasoElenco{"numeri_con_punto_e_parentesi",
+                   L"1) Rossi\n5. Bianchi\n7 - Verdi\n",
+                   false,
+                   {L"Rossi", L"Bianchi", L"Verdi"},
+                   {1, 5, 7},
+                   L""},
+        CasoElenco{"numeri_senza_intestazione",
+                   L"3;Rossi;Mario\r\n7;Verdi;Ugo\r\n",
+                   true,
+                   {L"Rossi Mario", L"Verdi Ugo"},
+                   {3, 7},
+                   L""},
+        // Without a heading, a surname and a name: what follows them is no
+        // name, though it reads as one.
+        CasoElenco{"email_e_telefono",
+                   L"Rossi;Mario;mario.rossi@gmail.com;333 1234567\r\n",
+                   true,
+                   {L"Rossi Mario"},
+                   {},
+                   L""},
+        CasoElenco{"sesso_citta_e_indirizzo",
+                   L"Rossi;Mario;M;Roma;Via Garibaldi 3\r\nBianchi;Anna;Roma;Via Po 1\r\n",
+                   true,
+                   {L"Rossi Mario", L"Bianchi Anna"},
+                   {},
+                   L""},
+        CasoElenco{"sesso_e_classe_con_gli_spazi",
+                   L"AMATO GIORGIA F 3B\nBRUNO LUCA M 3B\n",
+                   false,
+                   {L"AMATO GIORGIA", L"BRUNO LUCA"},
+                   {},
+                   L""},
+        CasoElenco{"data_e_codice_in_un_txt",
+                   L"Rossi Mario 12/03/2010 RSSMRA10C12H501X\n",
+                   false,
+                   {L"Rossi Mario"},
+                   {},
+                   L""},
+        // A tax code of letters alone, as a code made to differ from
+        // another's is.
+        CasoElenco{"codice_fiscale_di_sole_lettere",
+                   L"Rossi Mario RSSMRAMNEMNHRLMX\n",
+                   false,
+                   {L"Rossi Mario"},
+                   {},
+                   L""},
+        CasoElenco{"nato_il",
+                   L"Rossi Mario nato il 12/05/2012 a Roma\nBianchi Anna nata a Bari\n",
+                   false,
+                   {L"Rossi Mario", L"Bianchi Anna"},
+                   {},
+                   L""},
+        // Apostrophes, hyphens, initials, accents and case, as written.
+        CasoElenco{"come_scritti",
+                   L"D’Amico Anna-Maria\ndell'Orto G.B.\nMÜLLER Zoë\n",
+                   false,
+                   {L"D’Amico Anna-Maria", L"dell'Orto G.B.", L"MÜLLER Zoë"},
+                   {},
+                   L""},
+        // What a name column holds that is no name stays out too.
+        CasoElenco{"colonna_dei_nomi_con_altro",
+                   L"Alunno;Classe\r\nRossi Mario 3B;3B\r\nwww.scuola.it Bianchi Anna;3B\r\n",
+                   true,
+                   {L"Rossi Mario", L"Bianchi Anna"},
+                   {},
+                   L"Alunno;Classe"}),
+    NomeDelCaso());
+
+// The heading, in a register's words, wherever its titles put it.
+INSTANTIATE_TEST_SUITE_P(
+    Intestazioni, ElencoDellaClasse,
+    ::testing::Values(
+        CasoElenco{"alunno_barra_a",
+                   L"N.;Alunno/a;Data di nascita\r\n1;Rossi Mario;12/05/2012\r\n",
+                   true,
+                   {L"Rossi Mario"},
+                   {1},
+                   L"N.;Alunno/a;Data di nascita"},
+        CasoElenco{"allievo_e_studentessa",
+                   L"N.;Allievo(a);Studente/ssa\r\n1;Rossi;Mario\r\n",
+                   true,
+                   {L"Rossi Mario"},
+                   {1},
+                   L"N.;Allievo(a);Studente/ssa"},
+        CasoElenco{"cognome_virgola_nome",
+                   L"\"Cognome, Nome\";Data di nascita;Telefono\r\n\"Rossi, "
+                   L"Mario\";12/05/2012;333 1234567\r\n",
+                   true,
+                   {L"Rossi, Mario"},
+                   {},
+                   L"\"Cognome, Nome\";Data di nascita;Telefono"},
+        CasoElenco{"cognome_barra_nome",
+                   L"Cognome/Nome\r\nRossi Mario\r\n",
+                   false,
+                   {L"Rossi Mario"},
+                   {},
+                   L"Cognome/Nome"},
+        // A title that is a heading's word gives way to the heading whose
+        // fields line up with the rows.
+        CasoElenco{"titolo_alunni_sopra_alunno",
+                   L"Alunni\r\nAlunno;Data di nascita;Codice fiscale\r\nRossi "
+                   L"Mario;12/05/2012;RSSMRA12E12H501X\r\n",
+                   true,
+                   {L"Rossi Mario"},
+                   {},
+                   L"Alunno;Data di nascita;Codice fiscale"},
+        CasoElenco{"sei_titoli",
+                   L"Istituto Comprensivo Dante Alighieri;;\r\nAnno scolastico 2026/2027;;\r\n"
+                   L"Classe 3B;;\r\nCoordinatore: prof. Neri;;\r\nElenco degli alunni;;\r\n"
+                   L"Stampato il 12/09/2026;;\r\n;;\r\nCognome;Nome;Email\r\n"
+                   L"Verdi;Ugo;u.verdi@scuola.it\r\n",
+                   true,
+                   {L"Verdi Ugo"},
+                   {},
+                   L"Cognome;Nome;Email"},
+        CasoElenco{"sotto_quattro_titoli",
+                   L"Classe 3B\nA.S. 2026/27\nProf. Neri\nElenco\nCognome e nome\nRossi Mario\n",
+                   false,
+                   {L"Rossi Mario"},
+                   {},
+                   L"Cognome e nome"},
+        // Pupils above it are no titles: a one-column list keeps a pupil
+        // whose surname is a heading's word.
+        CasoElenco{"un_cognome_come_alunni",
+                   L"Rossi\nBianchi\nAlunni\nVerdi\n",
+                   false,
+                   {L"Rossi", L"Bianchi", L"Alunni", L"Verdi"},
+                   {},
+                   L""},
+        CasoElenco{"di_due_intestazioni_la_prima",
+                   L"Cognome;Nome\r\nNome;Cognome\r\nRossi;Mario\r\n",
+                   true,
+                   {L"Nome Cognome", L"Rossi Mario"},
+                   {},
+                   L"Cognome;Nome"},
+        CasoElenco{"solo_il_numero_non_intesta",
+                   L"N.;Data\r\nRossi;12/05/2012\r\n",
+                   true,
+                   {L"N. Data", L"Rossi"},
+                   {},
+                   L""},
+        // Excel's note of the separator wins over the count of them.
+        CasoElenco{"sep_di_excel",
+                   L"sep=;\r\nCognome;Nome\r\nRossi;Mario, Bob, Jr, III, IV\r\n",
+                   true,
+                   {L"Rossi Mario, Bob, Jr, III, IV"},
+                   {},
+                   L"Cognome;Nome"}),
+    NomeDelCaso());
+
+// The register's numbers, never claimed where they are not.
+INSTANTIATE_TEST_SUITE_P(
+    NumeriDiRegistro, ElencoDellaClasse,
+    ::testing::Values(
+        // A pupil added late, with no number: the others keep theirs.
+        CasoElenco{"uno_senza_numero",
+                   L"N.;Cognome;Nome\r\n1;Rossi;Mario\r\n2;Bianchi;Anna\r\n;Verdi;Ugo\r\n"
+                   L"4;Neri;Ida\r\n",
+                   true,
+                   {L"Rossi Mario", L"Bianchi Anna", L"Verdi Ugo", L"Neri Ida"},
+                   {1, 2, 5, 4},
+                   L"N.;Cognome;Nome"},
+        CasoElenco{"riga_dei_totali",
+                   L"N.;Cognome;Nome\r\n4;Rossi;Mario\r\n7;Verdi;Ugo\r\n9;Neri;Ida\r\n"
+                   L"Totale alunni;3;\r\n",
+                   true,
+                   {L"Rossi Mario", L"Verdi Ugo", L"Neri Ida"},
+                   {4, 7, 9},
+                   L"N.;Cognome;Nome"},
+        CasoElenco{"totale_nella_colonna_dei_nomi",
+                   L"Cognome;Nome\r\nRossi;Mario\r\nTotale: 1;\r\nStampato il 12/09/2026;\r\n",
+                   true,
+                   {L"Rossi Mario"},
+                   {},
+                   L"Cognome;Nome"},
+        CasoElenco{"riga_di_soli_numeri",
+                   L"N.;Cognome;Nome\r\n1;Rossi;Mario\r\n2;Verdi;Ugo\r\n;3;2026\r\n",
+                   true,
+                   {L"Rossi Mario", L"Verdi Ugo"},
+                   {1, 2},
+                   L"N.;Cognome;Nome"}),
+    NomeDelCaso());
+
+// What a reading says it left out, and what it gave new numbers to.
+TEST(ElencoDellaClasse, ComeSonoNumerati) {
+    const Elenco colonna = elencoDi(
+        L"N.;Cognome;Nome\r\n1;Rossi;Mario\r\n1;Neri;Ida\r\n;Verdi;Ugo\r\n3;Bianchi;Anna\r\n"
+        L"4;Gialli;Eva\r\n",
+        true);
+    EXPECT_EQ(colonna.numerazione, Numerazione::colonna);
+    EXPECT_EQ(colonna.intestazione.numero, L"N.");
+    ASSERT_EQ(colonna.rinumerati.size(), 2U);
+    EXPECT_EQ(colonna.rinumerati[0].nome, L"Neri Ida");
+    EXPECT_EQ(colonna.rinumerati[0].riga, 3U);
+    EXPECT_EQ(colonna.rinumerati[0].numero, 5U);
+    EXPECT_EQ(colonna.rinumerati[0].ripetuto, std::optional<std::size_t>(1));
+    EXPECT_EQ(colonna.rinumerati[0].di, L"Rossi Mario");
+    EXPECT_EQ(colonna.rinumerati[1].nome, L"Verdi Ugo");
+    EXPECT_EQ(colonna.rinumerati[1].numero, 6U);
+    EXPECT_EQ(colonna.rinumerati[1].ripetuto, std::nullopt);
+
+    // A column where half the pupils have no number gives none: it is
+    // left out, as any other column.
+    const Elenco vuota = elencoDi(L"N.;Cognome\r\n1;Rossi\r\n;Verdi\r\n", true);
+    EXPECT_EQ(vuota.numerazione, Numerazione::posto);
+    EXPECT_EQ(vuota.intestazione.numero, L"");
+    EXPECT_EQ(vuota.intestazione.escluse, (std::vector<std::wstring>{L"N."}));
+    EXPECT_TRUE(vuota.rinumerati.empty());
+
+    EXPECT_EQ(elencoDi(L"3;Rossi\r\n7;Verdi\r\n", true).numerazione, Numerazione::inizioRiga);
+    EXPECT_EQ(elencoDi(L"Rossi\r\nVerdi\r\n", true).numerazione, Numerazione::posto);
+    const Elenco piedi = elencoDi(L"Rossi\r\nTotale alunni: 1\r\n", false);
+    EXPECT_EQ(piedi.piedi, (std::vector<std::wstring>{L"Totale alunni: 1"}));
+}
+
+TEST(ElencoDellaClasse, Omonimi) {
+    const std::vector<Alunno> alunni = {{L"Rossi Mario", 3, 0},   {L"Bianchi Anna", 4, 0},
+                                        {L"ROSSI MARIO", 7, 0},   {L"Bianchi Anna", 9, 0},
+                                        {L"Forlì Nicolò", 10, 0}, {L"Forli Nicolo", 11, 0},
+                                        {L"rossi mario", 12, 0}};
+    const std::vector<std::vector<Alunno>> gruppi = omonimi(alunni);
+    ASSERT_EQ(gruppi.size(), 2U);
+    std::vector<std::size_t> primo(gruppi[0].size());
+    std::transform(gruppi[0].begin(), gruppi[0].end(), primo.begin(),
+                   [](const Alunno& alunno) { return alunno.numero; });
+    EXPECT_EQ(primo, (std::vector<std::size_t>{3, 7, 12}));
+    EXPECT_EQ(gruppi[1].size(), 2U);
+    EXPECT_EQ(gruppi[1][1].numero, 9U);
+}
 
 // What the heading leaves out, and the titles above it, which the screen
 // names.
@@ -490,9 +745,9 @@ TEST(ElencoDellaClasse, QuelloCheRestaFuori) {
     EXPECT_EQ(elenco.intestazione.numero, L"N.");
     EXPECT_EQ(elenco.intestazione.escluse,
               (std::vector<std::wstring>{L"Data di nascita", L"Sesso"}));
-    EXPECT_FALSE(elenco.dateOCodici);
-    EXPECT_TRUE(elencoDi(L"Rossi;12/05/2012\r\n", true).dateOCodici);
-    EXPECT_FALSE(elencoDi(L"1;Rossi\r\n", true).dateOCodici);
+    EXPECT_FALSE(elenco.tagliati);
+    EXPECT_TRUE(elencoDi(L"Rossi;12/05/2012\r\n", true).tagliati);
+    EXPECT_FALSE(elencoDi(L"1;Rossi\r\n", true).tagliati);
 }
 
 // The line of the file each pupil is on, for a message that names it.
@@ -513,6 +768,45 @@ TEST(ElencoDellaClasse, UnaRigaScrittaAMano) {
     EXPECT_EQ(alunnoDellaRiga(L"De\tLuca\r\n"), L"De Luca");
     EXPECT_EQ(alunnoDellaRiga(L"12\r\n"), L"");
     EXPECT_EQ(alunnoDellaRiga(L"\r\n"), L"");
+}
+
+// A file's class under the limits that keep out what no class is.
+TEST(Lettura, AlPiuCentoAlunniDiCentoCaratteri) {
+    Finta finta(Sistema::windows, L"C:\\Scuola");
+    const auto lettura = [&](std::size_t alunni, std::size_t caratteri) {
+        Contenuto contenuto;
+        for (std::size_t k = 0; k < alunni; ++k) {
+            contenuto.byte += std::string(caratteri, 'a') + "\r\n";
+        }
+        return letturaDelFile(finta, Sistema::windows, L"3B.txt", contenuto);
+    };
+    EXPECT_EQ(lettura(100, 100).problema, std::nullopt);
+    EXPECT_EQ(lettura(100, 100).elenco.alunni.size(), 100U);
+    EXPECT_EQ(lettura(101, 5).problema, testi::troppiAlunni(L"3B.txt", 101));
+    EXPECT_EQ(lettura(3, 101).problema, testi::rigaLunga(L"3B.txt", 1, 101));
+}
+
+TEST(Lettura, IlTestoDiUnFile) {
+    Finta finta(Sistema::windows, L"C:\\Scuola");
+    // NUL that pads a file's end, and what follows DOS's end of text.
+    EXPECT_EQ(testoDelFile(finta, "Rossi\r\nBianchi\r\n"s + std::string(1000, '\0')),
+              L"Rossi\r\nBianchi\r\n");
+    EXPECT_EQ(testoDelFile(finta, "Rossi\r\n\x1A\x01\x02"), L"Rossi\r\n");
+    EXPECT_EQ(testoDelFile(finta, "Forl\xEC\tNicol\xF2\f"), L"Forlì\tNicolò\f");
+    // Controls, which a person's text has none of: C0, DEL, C1.
+    for (const std::string& byte :
+         {"Rossi\x0B"s, "Ros\0si"s, "Rossi\x7F"s, "Rossi\x1B[0m"s, "Rossi\xC2\x9F"s}) {
+        EXPECT_EQ(testoDelFile(finta, byte), std::nullopt) << byte;
+    }
+}
+
+TEST(Lettura, StopScritto) {
+    for (const wchar_t* fine : {L"STOP", L"stop", L" Stop\t", L"sToP"}) {
+        EXPECT_TRUE(fineDellElencoScritto(fine)) << fine;
+    }
+    for (const wchar_t* alunno : {L"STOP.", L"STOPPA", L"", L"STOP STOP", L"S TOP"}) {
+        EXPECT_FALSE(fineDellElencoScritto(alunno)) << alunno;
+    }
 }
 
 TEST(Estrazione, IlProgrammaLeggeINumeriDiRegistro) {
