@@ -6,23 +6,6 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
-
-bool finisceCon(const std::wstring& nome, const std::wstring& fine) {
-    if (nome.size() < fine.size()) {
-        return false;
-    }
-    return std::equal(fine.begin(), fine.end(),
-                      nome.end() - static_cast<std::ptrdiff_t>(fine.size()),
-                      [](wchar_t a, wchar_t b) { return a == minuscola(b); });
-}
-
-} // namespace
-
-bool fileCsv(const std::wstring& nome) {
-    return finisceCon(nome, L".csv");
-}
-
 std::vector<std::wstring> fileDiClasse(const std::vector<std::wstring>& nomi) {
     std::vector<std::wstring> classi;
     std::copy_if(nomi.begin(), nomi.end(), std::back_inserter(classi),

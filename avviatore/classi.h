@@ -14,9 +14,6 @@ std::vector<std::wstring> fileDiClasse(const std::vector<std::wstring>& nomi);
 // workbook, a document, a page saved from the register.
 std::vector<std::wstring> altriFile(const std::vector<std::wstring>& nomi);
 
-// True for a name that ends in .csv, in any case: a spreadsheet's columns.
-bool fileCsv(const std::wstring& nome);
-
 // The number typed at the menu, from 0 to `quante`; nothing when the line
 // holds anything else.
 std::optional<std::size_t> scelta(const std::wstring& riga, std::size_t quante);

@@ -554,21 +554,17 @@ std::optional<std::vector<Rinumerato>> numera(std::vector<Letto>& letti) {
 
 } // namespace
 
-std::vector<Riga> righeDelTesto(std::wstring_view testo, bool csv) {
+std::vector<Riga> righeDelTesto(std::wstring_view testo) {
     testo = testo.substr(0, testo.find(FINE_TESTO));
-    wchar_t separatore = L'\0';
-    if (csv) {
-        // Excel's own note of the separator, on a line of its own.
-        const std::size_t fine = testo.find_first_of(L"\r\n");
-        const std::wstring_view prima = testo.substr(0, fine);
-        if (prima.size() == 5 && prima.substr(0, 4) == L"sep=") {
-            separatore = prima[4];
-            testo.remove_prefix(std::min(testo.find_first_not_of(L"\r\n", fine), testo.size()));
-        } else {
-            separatore = separatoreDi(testo);
-        }
+    // Excel's own note of the separator, on a line of its own.
+    const std::size_t fine = testo.find_first_of(L"\r\n");
+    const std::wstring_view prima = testo.substr(0, fine);
+    const bool nota = prima.size() == 5 && prima.substr(0, 4) == L"sep=";
+    const wchar_t separatore = nota ? prima[4] : separatoreDi(testo);
+    if (nota) {
+        testo.remove_prefix(std::min(testo.find_first_not_of(L"\r\n", fine), testo.size()));
     }
-    Lettore lettore(testo, csv, separatore);
+    Lettore lettore(testo, true, separatore);
     std::vector<Riga> righe;
     while (!lettore.finito()) {
         righe.push_back(lettore.prossima());
@@ -688,8 +684,8 @@ Elenco elencoDelleRighe(const std::vector<Riga>& righeDelFile) {
     return elenco;
 }
 
-Elenco elencoDi(std::wstring_view testo, bool csv) {
-    return elencoDelleRighe(righeDelTesto(testo, csv));
+Elenco elencoDi(std::wstring_view testo) {
+    return elencoDelleRighe(righeDelTesto(testo));
 }
 
 std::size_t cifreDeiNumeri(const std::vector<Alunno>& alunni) {

@@ -76,13 +76,14 @@ struct Riga {
     std::wstring testo;
 };
 
-// The records of a list's text. Lines end at CR LF, LF or CR. A line's
-// fields are split by tabs and, where `csv`, by the separator a first line
-// "sep=;" names, or else by whichever of ';' and ',' the text holds more
-// often outside quotes; a field in '"' may hold the separator, '""' for a
-// '"', and line ends, but a quote that never closes ends its field at its
-// line. The byte 0x1A, which DOS editors put at a text's end, ends it.
-std::vector<Riga> righeDelTesto(std::wstring_view testo, bool csv);
+// The records of a list's text, whatever its name: a .txt is often a
+// spreadsheet's CSV renamed. Lines end at CR LF, LF or CR. A line's fields
+// are split by tabs, and by the separator a first line "sep=;" names, or
+// else by whichever of ';' and ',' the text holds more often outside
+// quotes; a field in '"' may hold the separator, '""' for a '"', and line
+// ends, but a quote that never closes ends its field at its line. The
+// character 0x1A, which DOS editors put at a text's end, ends it.
+std::vector<Riga> righeDelTesto(std::wstring_view testo);
 
 // The class of a list's records. Blank records are skipped, blanks at
 // either end of a field dropped and runs of blanks inside made one; a
@@ -100,7 +101,7 @@ std::vector<Riga> righeDelTesto(std::wstring_view testo, bool csv);
 Elenco elencoDelleRighe(const std::vector<Riga>& righeDelFile);
 
 // The two together, for a list's whole text.
-Elenco elencoDi(std::wstring_view testo, bool csv);
+Elenco elencoDi(std::wstring_view testo);
 
 // How many digits the class's highest register number has, to which the
 // screen aligns them all.

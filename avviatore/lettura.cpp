@@ -1,6 +1,5 @@
 #include "lettura.h"
 
-#include "classi.h"
 #include "codifica.h"
 #include "regole.h"
 #include "testi.h"
@@ -46,7 +45,7 @@ Lettura letturaDelFile(Piattaforma& piattaforma, Sistema sistema, const std::wst
     Formato formato = formatoDi(contenuto.byte, nome);
     if (formato == Formato::testo) {
         if (const std::optional<std::wstring> testo = testoDelFile(piattaforma, contenuto.byte)) {
-            lettura.elenco = elencoDi(*testo, fileCsv(nome));
+            lettura.elenco = elencoDi(*testo);
         } else {
             formato = Formato::binario;
         }

@@ -6,6 +6,16 @@ std::time_t Piattaforma::secondo() {
     return std::time(nullptr);
 }
 
+DataEOra Piattaforma::dataEOra(std::time_t secondo) {
+    // The launcher has one thread, which alone uses the C library's copy.
+    const std::tm* const locale = std::localtime(&secondo);
+    if (locale == nullptr) {
+        return {};
+    }
+    return {locale->tm_year + 1900, locale->tm_mon + 1, locale->tm_mday, locale->tm_hour,
+            locale->tm_min};
+}
+
 std::chrono::milliseconds Piattaforma::ora() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());

@@ -30,13 +30,16 @@ struct Guasto {
         accessoNegato,
         inUso,         // another program holds it and lets nobody read it
         cartella,      // a folder, where a file was meant
+        nonRegolare,   // a device, a pipe or a terminal, where a file was meant
         nonEseguibile, // a file the system cannot start as a program
         incompleto,    // the file was cut short while it was read
+        senzaCasa,     // the system names no home folder for the user
         altro,
     };
     Tipo tipo = Tipo::altro;
-    // The system's words for `altro`, with its code: "Errore del disco (errore 23)".
+    // For `altro`: the system's words, "Errore del disco", and its code.
     std::wstring sistema;
+    unsigned long codice = 0;
 };
 
 // What a path names.
@@ -53,6 +56,14 @@ struct Contenuto {
 // What making a folder came to.
 enum class Creazione { creata, esisteva, fallita };
 
+// A line typed, or as much of it as was asked for.
+struct RigaScritta {
+    std::wstring testo;
+    // The line ended, at its line end or at the end of the input; false
+    // when more of it is still to be read.
+    bool intera = true;
+};
+
 // A key pressed at the keyboard, as the launcher tells keys apart.
 struct Tasto {
     enum class Tipo {
@@ -68,20 +79,32 @@ struct Tasto {
     wchar_t carattere = L'\0';
 };
 
-// How a run of the program went.
+// How a run of the program ended, as the system's layer tells it.
 struct Esecuzione {
-    // The program was started.
-    bool partito = false;
-    // It could not be started, or what it was given and wrote could not be
-    // passed: nothing below holds.
+    enum class Fine {
+        estratto,    // it ended as it does after a draw
+        spiegato,    // it ended as it does after saying why it failed
+        interrotto,  // it was stopped: Ctrl+C, its window closed, a signal to end
+        crollato,    // it crashed: `codice`, the exception or signal
+        stato,       // it ended with a status it never uses: `codice`
+        troppo,      // it wrote more than it was allowed, and was ended
+        nonPartito,  // it could not be started: `guasto`
+        nonLeggibile // what it wrote could not be read: `guasto`
+    };
+    Fine fine = Fine::nonPartito;
+    std::uint32_t codice = 0;
     std::optional<Guasto> guasto;
-    // Its exit status: on Windows also the exception that ended it
-    // (0xC0000005, 0xC000013A for Ctrl+C).
-    std::uint32_t stato = 0;
-    // The signal that ended it, on Linux; 0 when it exited.
-    int segnale = 0;
-    // Everything it wrote on standard output.
+    // What it wrote on standard output.
     std::string uscita;
+};
+
+// A date and a time of the day, where the teacher is.
+struct DataEOra {
+    int anno = 0;
+    int mese = 0;
+    int giorno = 0;
+    int ora = 0;
+    int minuto = 0;
 };
 
 class Piattaforma {
@@ -97,34 +120,62 @@ class Piattaforma {
     // How many characters a line of the window holds; 0 when the output is
     // no window.
     virtual std::size_t colonne() = 0;
-    // A line typed, its line end left out; nothing at the end of input.
-    virtual std::optional<std::wstring> leggiRiga() = 0;
+    // A line typed, its line end left out, or its first `massimo`
+    // characters, the rest left for the next call; nothing at the end of
+    // input.
+    virtual std::optional<RigaScritta> leggiRiga(std::size_t massimo) = 0;
+    // The lines typed ahead, whole, that wait to be read: read without
+    // waiting for more.
+    virtual std::vector<std::wstring> righeInAttesa() = 0;
     // The next key pressed, keys pressed before the call left out.
     virtual Tasto leggiTasto() = 0;
     // True when the window is the launcher's own and closes as it ends (it
     // was started from the desktop), not a command prompt's or a shell's.
     virtual bool finestraPropria() = 0;
+    // Standard input, whole, where it is no keyboard but a file or a pipe
+    // (`avvia-sorteggio < 3B.txt`), if it holds no more than `massimo`
+    // bytes; nothing where it is the keyboard.
+    virtual std::optional<Contenuto> ingressoRediretto(std::size_t massimo) = 0;
 
     // Time, the same on every system but for the tests' made-up one.
     // The calendar time in whole seconds, by which the program seeds its draw.
     virtual std::time_t secondo();
+    // That second, as the teacher's calendar and clock name it.
+    virtual DataEOra dataEOra(std::time_t secondo);
     // A clock that only goes forward, for how long something took.
     virtual std::chrono::milliseconds ora();
     virtual void attendi(std::chrono::milliseconds durata);
+
+    // A number from the system's own source of randomness, which no clock
+    // foretells; nothing where the system gives none.
+    virtual std::optional<std::uint64_t> casuale() = 0;
 
     // Files and folders.
     // A path given on the command line made whole, as the system makes it
     // from the current folder.
     virtual std::wstring completo(const std::wstring& percorso) = 0;
     virtual Voce voce(const std::wstring& percorso) = 0;
-    // A whole file, if it holds no more than `massimo` bytes.
+    // A whole file, if it is a file of the disk and holds no more than
+    // `massimo` bytes; nothing else is read from, nor waited for.
     virtual Contenuto leggiFile(const std::wstring& percorso, std::size_t massimo) = 0;
+    // Writes `byte` as the whole of a file, made anew in its place, so that
+    // the file holds either what it held or all of `byte`, whatever stops
+    // the writing.
+    virtual std::optional<Guasto> sostituisciFile(const std::wstring& percorso,
+                                                  std::string_view byte) = 0;
+    // Adds `byte` at the end of a file, which it makes if there is none.
+    virtual std::optional<Guasto> aggiungiAlFile(const std::wstring& percorso,
+                                                 std::string_view byte) = 0;
     // The names of the files of a folder that its user sees (no folders, no
     // hidden files), in the order the system's file manager shows them.
     virtual std::vector<std::wstring> file(const std::wstring& cartella) = 0;
     // The teacher's own Documents folder; nothing, with `guasto` set, when
     // the system has none to give.
     virtual std::optional<std::wstring> documenti(Guasto& guasto) = 0;
+    // The folder where the programs of the teacher's account keep what they
+    // remember, made if it is not there yet; nothing, with `guasto` set,
+    // when there is none.
+    virtual std::optional<std::wstring> cartellaDelloStato(Guasto& guasto) = 0;
     virtual Creazione creaCartella(const std::wstring& percorso, Guasto& guasto) = 0;
     // Text of a list saved in the system's legacy encoding, as Notepad's
     // "ANSI" is on Windows.
@@ -134,9 +185,12 @@ class Piattaforma {
     // The folder that holds the launcher.
     virtual std::wstring cartellaDellAvviatore() = 0;
     // Runs the program at `programma` with `ingresso` as its standard input
-    // and no argument, collecting its standard output; its standard error is
-    // the launcher's, so that its own messages reach the screen unchanged.
-    virtual Esecuzione esegui(const std::wstring& programma, const std::string& ingresso) = 0;
+    // and no argument, collecting its standard output, of which it may
+    // write at most `massimo` bytes: past those, it is ended. Its standard
+    // error is the launcher's, so that its own messages reach the screen
+    // unchanged.
+    virtual Esecuzione esegui(const std::wstring& programma, const std::string& ingresso,
+                              std::size_t massimo) = 0;
 };
 
 #endif

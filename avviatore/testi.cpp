@@ -22,6 +22,12 @@ std::wstring comeDareIlFile(Sistema sistema) {
                                        : L"Date ad avvia-sorteggio il file";
 }
 
+// A file as the sentences about it begin: "Il file «3B.txt»", or, for
+// standard input, the file given with <.
+std::wstring ilFile(const std::wstring& nome) {
+    return nome.empty() ? L"Il file dato con <" : L"Il file " + tra(nome);
+}
+
 // What mends a program that is missing or broken.
 std::wstring rimedio(Sistema sistema) {
     return sistema == Sistema::windows
@@ -132,18 +138,78 @@ std::wstring motivo(const Guasto& guasto) {
         return L"è aperto in un altro programma, che non lo lascia leggere: chiudetelo e riprovate";
     case Guasto::Tipo::cartella:
         return L"è una cartella";
+    case Guasto::Tipo::nonRegolare:
+        return L"non è un file, ma un dispositivo o il canale di un altro programma";
     case Guasto::Tipo::nonEseguibile:
         return L"non è un programma che il sistema sappia avviare";
     case Guasto::Tipo::incompleto:
         return L"si è potuto leggere solo in parte: riprovate";
+    case Guasto::Tipo::senzaCasa:
+        return L"la variabile HOME non dice quale sia la vostra cartella personale";
     case Guasto::Tipo::altro:
         break;
     }
-    return guasto.sistema;
+    // The system's words end in a period or a line end, and may name the
+    // file as "%1", which they cannot fill in.
+    std::wstring parole = guasto.sistema;
+    for (std::size_t k = parole.find(L'%'); k != std::wstring::npos; k = parole.find(L'%', k)) {
+        if (k + 1 < parole.size() && cifra(parole[k + 1]) && parole[k + 1] != L'0') {
+            parole.replace(k, 2, L"il file");
+        } else {
+            ++k;
+        }
+    }
+    parole.erase(std::min(parole.find_last_not_of(L" .\r\n") + 1, parole.size()));
+    return guasto.codice == 0 ? parole
+                              : parole + L" (errore " + std::to_wstring(guasto.codice) + L")";
 }
 
 std::wstring chiudi() {
     return L"\nPremete un tasto per chiudere la finestra.";
+}
+
+std::wstring aiuto(Sistema sistema, const std::wstring& classi) {
+    const std::wstring comando =
+        sistema == Sistema::windows ? L"\"Avvia sorteggio.exe\"" : L"avvia-sorteggio";
+    std::wstring testo =
+        L"Uso: " + comando +
+        L" [FILE]\n\nEstrae a sorte due alunni di una classe: dal FILE della "
+        L"classe (.txt, .csv o .tsv), o, senza FILE, da una delle classi della cartella " +
+        (classi.empty() ? L"Classi" : classi) + L", o tra gli alunni scritti a mano.\n\n  " +
+        comando + L" 3B.csv\n  " + comando +
+        L" \"Classe 3B.csv\"   (un nome con uno spazio va tra virgolette)\n";
+    if (sistema == Sistema::windows) {
+        return testo + L"  " + comando +
+               L" /?   questo aiuto\n\nLa guida è LEGGIMI.txt, accanto ad Avvia sorteggio.\n";
+    }
+    return testo + L"  " + comando + L" --help      questo aiuto\n  " + comando +
+           L" --version   la versione\n\nLa guida: man avvia-sorteggio.\n";
+}
+
+std::wstring versione(Sistema sistema) {
+    return avviatore(sistema) + L" " + largo(SORTEGGIO_VERSIONE) + L"\n";
+}
+
+std::wstring traVirgolette(const std::wstring& nome, std::size_t parole, Sistema sistema) {
+    const std::wstring comando =
+        sistema == Sistema::windows ? L"\"Avvia sorteggio.exe\"" : L"avvia-sorteggio";
+    return L"Avete dato " + std::to_wstring(parole) + L" parole ad " + avviatore(sistema) +
+           L", ma il file " + tra(nome) +
+           L" è uno solo: un nome con uno spazio va tra virgolette, così:\n  " + comando + L" \"" +
+           nome + L"\"\n";
+}
+
+std::wstring opzioneIgnota(const std::wstring& opzione, Sistema sistema) {
+    return avviatore(sistema) + L" non conosce l'opzione " + tra(opzione) + L": " +
+           avviatore(sistema) + L" --help dice come si usa.\n";
+}
+
+std::wstring ingressoFinito() {
+    return L"L'input è finito: nessuna estrazione.\n";
+}
+
+std::wstring rigaTroppoLunga() {
+    return L"Questa riga è troppo lunga per una risposta.\n";
 }
 
 std::wstring mancaIlProgramma(Sistema sistema) {
@@ -179,15 +245,15 @@ std::wstring unaCartella(const std::wstring& nome, Sistema sistema) {
 }
 
 std::wstring nonSiApre(const std::wstring& nome, const Guasto& guasto) {
-    return L"Il file " + tra(nome) + L" non si può aprire: " + motivo(guasto) + L".\n";
+    return ilFile(nome) + L" non si può aprire: " + motivo(guasto) + L".\n";
 }
 
 std::wstring troppoGrande(const std::wstring& nome) {
-    return L"Il file " + tra(nome) + L" è troppo grande per essere l'elenco di una classe.\n";
+    return ilFile(nome) + L" è troppo grande per essere l'elenco di una classe.\n";
 }
 
 std::wstring nonEUnElenco(const std::wstring& nome, Formato formato, Sistema sistema) {
-    std::wstring testo = L"Il file " + tra(nome);
+    std::wstring testo = ilFile(nome);
     switch (formato) {
     case Formato::excel:
         testo += L" è una cartella di lavoro di Excel, non un elenco.";
@@ -217,13 +283,13 @@ std::wstring nonEUnElenco(const std::wstring& nome, Formato formato, Sistema sis
 }
 
 std::wstring troppiAlunni(const std::wstring& nome, std::size_t alunni) {
-    return L"Il file " + tra(nome) + L" non sembra l'elenco di una classe: ha " +
-           std::to_wstring(alunni) + L" righe di testo. Un elenco ha un alunno per riga.\n";
+    return ilFile(nome) + L" non sembra l'elenco di una classe: ha " + std::to_wstring(alunni) +
+           L" righe di testo. Un elenco ha un alunno per riga.\n";
 }
 
 std::wstring rigaLunga(const std::wstring& nome, std::size_t riga, std::size_t caratteri) {
-    return L"Il file " + tra(nome) + L" non sembra l'elenco di una classe: la riga " +
-           std::to_wstring(riga) + L" è lunga " + std::to_wstring(caratteri) +
+    return ilFile(nome) + L" non sembra l'elenco di una classe: la riga " + std::to_wstring(riga) +
+           L" è lunga " + std::to_wstring(caratteri) +
            L" caratteri. Un elenco ha un alunno per riga.\n";
 }
 
@@ -285,6 +351,12 @@ std::wstring lasciatoFuori(const Elenco& elenco) {
         testo += L": qui ha il " + std::to_wstring(rinumerato.numero) + L".\n";
     }
     return testo;
+}
+
+std::wstring troppiSenzaDomande(std::size_t alunni, Sistema sistema) {
+    return L"La classe ha " + std::to_wstring(alunni) + L" alunni, ma il programma estrae tra " +
+           MAX + L" al massimo, e qui nessuno può scegliere chi partecipa. " +
+           comeDareIlFile(sistema) + L" della classe, che chiede chi partecipa.\n";
 }
 
 std::wstring cartellaCreata(const std::wstring& cartella) {
@@ -349,6 +421,13 @@ std::wstring nomeLungo(std::size_t caratteri) {
 
 std::wstring elencoPieno() {
     return L"L'elenco è pieno: " + MAX + L" alunni, quanti il programma ne legge.\n";
+}
+
+std::wstring nonEntrati(const std::vector<std::wstring>& nomi) {
+    if (nomi.empty()) {
+        return L"";
+    }
+    return (nomi.size() == 1 ? L"Non è entrato: " : L"Non sono entrati: ") + uniti(nomi) + L".\n";
 }
 
 std::wstring nessunAlunno() {
@@ -430,14 +509,77 @@ std::wstring estrazione() {
 }
 
 std::wstring giro(std::size_t rimasti) {
-    if (rimasti == 1) {
-        return L"\nEstratto l'ultimo alunno che non era ancora uscito:\n";
-    }
     return L"\nEstratti tra chi non è ancora uscito (" + std::to_wstring(rimasti) + L" alunni):\n";
 }
 
-std::wstring giroDaCapo() {
-    return L"\nSono usciti tutti: si ricomincia da capo.\n";
+std::wstring restaSolo() {
+    return L"\nResta solo chi non è ancora uscito:\n";
+}
+
+std::wstring giroDaCapo(const std::vector<std::size_t>& assenti) {
+    if (assenti.empty()) {
+        return L"\nSono usciti tutti: si ricomincia da capo.\n";
+    }
+    return L"\nSono usciti tutti i presenti: si ricomincia da capo. " +
+           std::wstring(assenti.size() == 1
+                            ? L"L'assente che non è ancora uscito, il numero "
+                            : L"Gli assenti che non sono ancora usciti, i numeri ") +
+           intervalli(assenti) + (assenti.size() == 1 ? L", resta" : L", restano") +
+           L" nel giro per un altro giorno.\n";
+}
+
+std::wstring nonAncoraUsciti(const std::vector<Alunno>& alunni, std::size_t colonne) {
+    const std::size_t larghezza = cifreDeiNumeri(alunni);
+    std::vector<std::wstring> voci(alunni.size());
+    std::transform(alunni.begin(), alunni.end(), voci.begin(), [&](const Alunno& alunno) {
+        return numerato(alunno.numero, larghezza) + alunno.nome;
+    });
+    return L"\nNon sono ancora usciti " + std::to_wstring(alunni.size()) + L" alunni:\n" +
+           inColonne(voci, colonne);
+}
+
+std::wstring domandaChiPartecipaAlGiro(std::size_t rimasti) {
+    return L"Il programma estrae tra " + MAX + L" al massimo: scegliete chi partecipa tra questi " +
+           std::to_wstring(rimasti) + L", con i numeri di " + MAX +
+           L" alunni al massimo.\nChi partecipa? ";
+}
+
+std::wstring giroInCorso(const std::vector<std::size_t>& usciti, std::size_t alunni,
+                         bool cambiato) {
+    std::wstring testo = cambiato ? L"L'elenco della classe è cambiato dall'ultima volta: nel "
+                                    L"giro restano gli alunni già usciti che ci sono ancora.\n"
+                                  : L"";
+    testo += usciti.size() == 1 ? L"Nel giro di questa classe è già uscito un alunno su "
+                                : L"Nel giro di questa classe sono già usciti " +
+                                      std::to_wstring(usciti.size()) + L" alunni su ";
+    return testo + std::to_wstring(alunni) + L": " + intervalli(usciti) + L".\n";
+}
+
+std::wstring domandaGiro() {
+    return L"Invio continua il giro, N ne comincia uno nuovo: ";
+}
+
+std::wstring ancoraGiro() {
+    return L"Scrivete N per un giro nuovo, o solo Invio per continuare: ";
+}
+
+std::wstring giroNuovo() {
+    return L"Si comincia un giro nuovo.\n";
+}
+
+std::wstring giroIlleggibile() {
+    return L"Non riesco a leggere il giro di questa classe dall'ultima volta: ne comincia uno "
+           L"nuovo.\n";
+}
+
+std::wstring giroNonSalvato(const Guasto& guasto) {
+    return L"Non riesco a tenere il giro di questa classe per la prossima volta: " +
+           motivo(guasto) + L".\n";
+}
+
+std::wstring storicoNonScritto(const std::wstring& file, const Guasto& guasto) {
+    return L"Non riesco a scrivere le estrazioni in " + file + L": " + motivo(guasto) +
+           L". Restano solo sullo schermo.\n";
 }
 
 std::wstring estratti(const std::vector<Alunno>& estratti, std::size_t larghezza) {
@@ -472,11 +614,10 @@ std::wstring interrotto(Sistema sistema) {
     return L"\n" + programma(sistema) + L" è stato interrotto: nessuno è stato estratto.\n";
 }
 
-std::wstring crollato(const Esecuzione& esecuzione, Sistema sistema) {
-    const std::wstring codice = esecuzione.segnale != 0
-                                    ? L"segnale " + std::to_wstring(esecuzione.segnale)
-                                    : L"codice " + esadecimale(esecuzione.stato);
-    return L"\n" + programma(sistema) + L" si è fermato in modo anomalo (" + codice +
+std::wstring crollato(std::uint32_t codice, Sistema sistema) {
+    const std::wstring come = sistema == Sistema::windows ? L"codice " + esadecimale(codice)
+                                                          : L"segnale " + std::to_wstring(codice);
+    return L"\n" + programma(sistema) + L" si è fermato in modo anomalo (" + come +
            L"): nessuno è stato estratto.\n";
 }
 

@@ -28,6 +28,18 @@ std::wstring motivo(const Guasto& guasto);
 // read.
 std::wstring chiudi();
 
+// What the command line asks for: the usage, with the folder of the
+// classes where it is known, and the version; a name with blanks given
+// without quotes, an option unknown.
+std::wstring aiuto(Sistema sistema, const std::wstring& classi);
+std::wstring versione(Sistema sistema);
+std::wstring traVirgolette(const std::wstring& nome, std::size_t parole, Sistema sistema);
+std::wstring opzioneIgnota(const std::wstring& opzione, Sistema sistema);
+
+// The input ended at a question, or a line typed is longer than any answer.
+std::wstring ingressoFinito();
+std::wstring rigaTroppoLunga();
+
 // Before anything: the program is missing, or (on Windows) too deep to be
 // started.
 std::wstring mancaIlProgramma(Sistema sistema);
@@ -37,7 +49,7 @@ std::wstring troppoInProfondita();
 std::wstring troppiFile(std::size_t quanti, Sistema sistema);
 std::wstring unaCartella(const std::wstring& nome, Sistema sistema);
 
-// A file that is no class list.
+// A file that is no class list. The file with no name is standard input.
 std::wstring nonSiApre(const std::wstring& nome, const Guasto& guasto);
 std::wstring troppoGrande(const std::wstring& nome);
 std::wstring nonEUnElenco(const std::wstring& nome, Formato formato, Sistema sistema);
@@ -47,6 +59,9 @@ std::wstring rigaLunga(const std::wstring& nome, std::size_t riga, std::size_t c
 // A class list read: its name, and what was left out of it.
 std::wstring elenco(const std::wstring& nome);
 std::wstring lasciatoFuori(const Elenco& elenco);
+// A class given on standard input, larger than the program takes, where
+// nobody can be asked who takes part.
+std::wstring troppiSenzaDomande(std::size_t alunni, Sistema sistema);
 
 // The class folder and its menu.
 std::wstring cartellaCreata(const std::wstring& cartella);
@@ -63,6 +78,8 @@ std::wstring sceltaSbagliata(std::size_t classi);
 std::wstring comeScrivere();
 std::wstring nomeLungo(std::size_t caratteri);
 std::wstring elencoPieno();
+// The names typed on past a full list, which are not in it.
+std::wstring nonEntrati(const std::vector<std::wstring>& nomi);
 
 // Who takes part.
 std::wstring nessunAlunno();
@@ -81,10 +98,30 @@ std::optional<std::wstring> rispostaSbagliata(const Risposta& risposta);
 std::wstring troppiScelti(std::size_t scelti);
 std::wstring nessunoScelto();
 
-// The draw's title: among everyone, or among the `rimasti` not yet drawn.
+// The round as it was left: the numbers of those already drawn, of a class
+// of `alunni`, and whether the class's file has changed since; whether to
+// go on with it.
+std::wstring giroInCorso(const std::vector<std::size_t>& usciti, std::size_t alunni, bool cambiato);
+std::wstring domandaGiro();
+std::wstring ancoraGiro();
+std::wstring giroNuovo();
+std::wstring giroIlleggibile();
+std::wstring giroNonSalvato(const Guasto& guasto);
+// The record of the draws, which could not be written at `file`.
+std::wstring storicoNonScritto(const std::wstring& file, const Guasto& guasto);
+
+// The draw's title: among everyone, or among the `rimasti` not yet drawn,
+// or the one left.
 std::wstring estrazione();
 std::wstring giro(std::size_t rimasti);
-std::wstring giroDaCapo();
+std::wstring restaSolo();
+// Everyone present drawn: the round starts again, and the absent not yet
+// drawn, `assenti`, stay in it.
+std::wstring giroDaCapo(const std::vector<std::size_t>& assenti);
+// More left in the round than the program takes: who they are, and which
+// of them take part.
+std::wstring nonAncoraUsciti(const std::vector<Alunno>& alunni, std::size_t colonne);
+std::wstring domandaChiPartecipaAlGiro(std::size_t rimasti);
 // The drawn pupils, a line each, their numbers `larghezza` digits wide.
 std::wstring estratti(const std::vector<Alunno>& estratti, std::size_t larghezza);
 std::wstring dueVolte();
@@ -94,7 +131,8 @@ std::wstring tasti();
 std::wstring nonParte(const Guasto& guasto, Sistema sistema);
 std::wstring nonRisponde(const Guasto& guasto, Sistema sistema);
 std::wstring interrotto(Sistema sistema);
-std::wstring crollato(const Esecuzione& esecuzione, Sistema sistema);
+// `codice`: the exception on Windows, the signal on Linux.
+std::wstring crollato(std::uint32_t codice, Sistema sistema);
 std::wstring statoInatteso(std::uint32_t stato, Sistema sistema);
 std::wstring uscitaInattesa(Sistema sistema);
 

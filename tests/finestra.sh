@@ -2,9 +2,11 @@
 # with tmux's keys, for the launcher's console cases: sourced by
 # prova-avviatore (Windows, under wine) and prova-avvia-sorteggio (Linux).
 # The script that sources it sets `presa` (tmux's socket), `caso`, `attesa`
-# (seconds to wait for the screen), ASSENTI, TASTI and CHIUDI (what the
-# launcher writes), and defines `estrazioni SEED N`, the draws of its C
-# library's rand(), and `apri`, which starts the program in the pane.
+# (seconds to wait for the screen), `ingresso` (the file where the stand-in
+# in the program's place keeps what the launcher gave the program at its
+# last run), ASSENTI, TASTI and CHIUDI (what the launcher writes), and
+# defines `estrazioni SEED N`, the draws of its C library's rand(), and
+# `apri`, which starts the program in the pane.
 # shellcheck shell=bash
 # shellcheck disable=SC2154 # presa, caso and attesa are the sourcing script's
 
@@ -77,11 +79,21 @@ esc() {
 # estratti NUMBER:NAME...: the last draw on screen (after "Estratti:", or
 # after the round's "Estratti tra chi ..."), made by a run seeded between
 # `prima` and `dopo`, a second either way, among these pupils, each given
-# by the register number the screen shows beside it. Sets `usciti` to the
-# numbers it shows.
+# by the register number the screen shows beside it. The launcher gives the
+# program their numbers in an order of its own, which the stand-in in the
+# program's place has kept: the draws are of places in that order. Sets
+# `usciti` to the numbers it shows.
 estratti() {
-    local alunni=("$@") righe riga seme scelti
+    local alunni=("$@") dati=() ordine righe riga seme scelti numero alunno
     dopo=$(date +%s)
+    mapfile -t ordine < <(sed -e 's/\r$//' -e '/^STOP$/,$d' "$ingresso")
+    for numero in "${ordine[@]}"; do
+        for alunno in "${alunni[@]}"; do
+            [[ ${alunno%%:*} == "$numero" ]] && dati+=("$alunno")
+        done
+    done
+    ((${#dati[@]} == ${#alunni[@]} && ${#ordine[@]} == ${#alunni[@]})) ||
+        fallisci "the program was given ${ordine[*]}, not the numbers of ${alunni[*]}"
     mapfile -t righe < <(schermo | awk '/^Estratt/ { n = 0; delete r; next }
                                       /^ +[0-9]+  / { r[++n] = $0 }
                                       END { for (k = 1; k <= n; ++k) print r[k] }')
@@ -92,11 +104,11 @@ estratti() {
         usciti+=("${BASH_REMATCH[1]}:${BASH_REMATCH[2]}")
     done
     for ((seme = prima - 1; seme <= dopo + 1; ++seme)); do
-        mapfile -t scelti < <(estrazioni "$seme" "${#alunni[@]}")
-        [[ ${alunni[scelti[0]]} == "${usciti[0]}" && ${alunni[scelti[1]]} == "${usciti[1]}" ]] &&
+        mapfile -t scelti < <(estrazioni "$seme" "${#dati[@]}")
+        [[ ${dati[scelti[0]]} == "${usciti[0]}" && ${dati[scelti[1]]} == "${usciti[1]}" ]] &&
             return 0
     done
-    fallisci "${usciti[*]} is no draw of any seed from $((prima - 1)) to $((dopo + 1)) among ${alunni[*]}"
+    fallisci "${usciti[*]} is no draw of any seed from $((prima - 1)) to $((dopo + 1)) among ${dati[*]}"
 }
 # numerati NAME...: the pupils as NUMBER:NAME, numbered from 1.
 numerati() {

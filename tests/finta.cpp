@@ -5,8 +5,30 @@
 
 #include <utility>
 
+namespace {
+
+// The words a run of the program is given, up to STOP.
+std::vector<std::string> paroleDate(const std::string& ingresso) {
+    std::vector<std::string> parole;
+    std::size_t inizio = 0;
+    while (inizio < ingresso.size()) {
+        const std::size_t fine = std::min(ingresso.find('\n', inizio), ingresso.size());
+        const std::string parola = ingresso.substr(inizio, fine - inizio);
+        if (parola == regole::FINE_ELENCO) {
+            break;
+        }
+        parole.push_back(parola);
+        inizio = fine + 1;
+    }
+    return parole;
+}
+
+} // namespace
+
 Finta::Finta(Sistema sistema, std::wstring cartella)
-    : larghezza(sistema == Sistema::windows ? 120 : 80), sistema_(sistema),
+    : cartellaStato(sistema == Sistema::windows ? L"C:\\Users\\Maria\\AppData\\Local\\sorteggio"
+                                                : L"/home/maria/.local/state/sorteggio"),
+      larghezza(sistema == Sistema::windows ? 120 : 80), sistema_(sistema),
       cartella_(std::move(cartella)) {
     aggiungiFile(cartella_ +
                      (sistema == Sistema::windows ? L"\\programma\\sorteggio.exe" : L"/sorteggio"),
@@ -47,19 +69,20 @@ void Finta::impossibile(const std::wstring& cartella, Guasto guasto) {
     impossibili_[delSistema(cartella)] = std::move(guasto);
 }
 
-Esecuzione Finta::estrae(std::size_t caricati, const std::vector<std::size_t>& numeri) const {
-    Esecuzione esecuzione;
-    // A prompt for each word it reads: every number, and STOP after fewer
-    // than the most it takes.
-    const std::size_t prompt = caricati + (caricati < regole::MAX ? 1 : 0);
-    for (std::size_t k = 0; k < prompt; ++k) {
-        esecuzione.uscita += regole::PROMPT;
+std::optional<std::string> Finta::scritto(const std::wstring& percorso) const {
+    const auto trovato = file_.find(delSistema(percorso));
+    if (trovato == file_.end()) {
+        return std::nullopt;
     }
-    const char* const fine = sistema_ == Sistema::windows ? "\r\n" : "\n";
-    for (const std::size_t numero : numeri) {
-        esecuzione.uscita += std::to_string(numero) + fine;
-    }
-    return esecuzione;
+    return trovato->second.byte;
+}
+
+void Finta::nonScrivibile(const std::wstring& percorso, Guasto guasto) {
+    nonScrivibili_[delSistema(percorso)] = std::move(guasto);
+}
+
+void Finta::estrae(std::vector<std::size_t> posti, std::function<void(Esecuzione&)> poi) {
+    programmi.push_back({std::move(posti), std::move(poi)});
 }
 
 void Finta::scrivi(const std::wstring& testo) {
@@ -70,16 +93,36 @@ std::size_t Finta::colonne() {
     return larghezza;
 }
 
-std::optional<std::wstring> Finta::leggiRiga() {
-    if (righe.empty()) {
+std::optional<RigaScritta> Finta::leggiRiga(std::size_t massimo) {
+    if (righe.empty() || !righe.front()) {
+        if (!righe.empty()) {
+            righe.pop_front();
+        }
         return std::nullopt;
     }
-    std::optional<std::wstring> riga = righe.front();
-    righe.pop_front();
-    if (riga) {
-        schermo += *riga + L"\n";
+    std::wstring& riga = *righe.front();
+    if (!ripresa_) {
+        schermo += riga + L"\n";
     }
-    return riga;
+    if (riga.size() > massimo) {
+        RigaScritta pezzo{riga.substr(0, massimo), false};
+        riga.erase(0, massimo);
+        ripresa_ = true;
+        return pezzo;
+    }
+    RigaScritta intera{riga, true};
+    righe.pop_front();
+    ripresa_ = false;
+    return intera;
+}
+
+std::vector<std::wstring> Finta::righeInAttesa() {
+    std::vector<std::wstring> scritte(inAttesa.begin(), inAttesa.end());
+    inAttesa.clear();
+    for (const std::wstring& riga : scritte) {
+        schermo += riga + L"\n";
+    }
+    return scritte;
 }
 
 Tasto Finta::leggiTasto() {
@@ -96,8 +139,27 @@ bool Finta::finestraPropria() {
     return propria;
 }
 
+std::optional<Contenuto> Finta::ingressoRediretto(std::size_t massimo) {
+    if (!rediretto) {
+        return std::nullopt;
+    }
+    Contenuto contenuto;
+    if (rediretto->size() > massimo) {
+        contenuto.troppoGrande = true;
+    } else {
+        contenuto.byte = *rediretto;
+    }
+    return contenuto;
+}
+
 std::time_t Finta::secondo() {
     return inizio_ + static_cast<std::time_t>(trascorso_.count() / 1000);
+}
+
+DataEOra Finta::dataEOra(std::time_t secondo) {
+    // The made-up clock's zone is UTC, wherever the tests run.
+    const std::tm* const utc = std::gmtime(&secondo);
+    return {utc->tm_year + 1900, utc->tm_mon + 1, utc->tm_mday, utc->tm_hour, utc->tm_min};
 }
 
 std::chrono::milliseconds Finta::ora() {
@@ -106,6 +168,15 @@ std::chrono::milliseconds Finta::ora() {
 
 void Finta::attendi(std::chrono::milliseconds quanto) {
     trascorso_ += quanto;
+}
+
+std::optional<std::uint64_t> Finta::casuale() {
+    if (casuali.empty()) {
+        return std::nullopt;
+    }
+    const std::uint64_t numero = casuali.front();
+    casuali.pop_front();
+    return numero;
 }
 
 std::wstring Finta::completo(const std::wstring& percorso) {
@@ -134,6 +205,24 @@ Contenuto Finta::leggiFile(const std::wstring& percorso, std::size_t massimo) {
     return trovato->second;
 }
 
+std::optional<Guasto> Finta::sostituisciFile(const std::wstring& percorso, std::string_view byte) {
+    const auto guasto = nonScrivibili_.find(percorso);
+    if (guasto != nonScrivibili_.end()) {
+        return guasto->second;
+    }
+    file_[percorso] = Contenuto{std::string(byte), false, std::nullopt};
+    return std::nullopt;
+}
+
+std::optional<Guasto> Finta::aggiungiAlFile(const std::wstring& percorso, std::string_view byte) {
+    const auto guasto = nonScrivibili_.find(percorso);
+    if (guasto != nonScrivibili_.end()) {
+        return guasto->second;
+    }
+    file_[percorso].byte += byte;
+    return std::nullopt;
+}
+
 std::vector<std::wstring> Finta::file(const std::wstring& cartella) {
     const auto trovato = elenchi_.find(cartella);
     return trovato == elenchi_.end() ? std::vector<std::wstring>() : trovato->second;
@@ -144,6 +233,15 @@ std::optional<std::wstring> Finta::documenti(Guasto& guasto) {
         guasto = guastoDocumenti;
     }
     return cartellaDocumenti;
+}
+
+std::optional<std::wstring> Finta::cartellaDelloStato(Guasto& guasto) {
+    if (!cartellaStato) {
+        guasto = guastoStato;
+        return std::nullopt;
+    }
+    cartelle_.insert(delSistema(*cartellaStato));
+    return cartellaStato;
 }
 
 Creazione Finta::creaCartella(const std::wstring& percorso, Guasto& guasto) {
@@ -163,17 +261,36 @@ std::wstring Finta::cartellaDellAvviatore() {
     return cartella_;
 }
 
-Esecuzione Finta::esegui(const std::wstring& programma, const std::string& ingresso) {
+Esecuzione Finta::esegui(const std::wstring& programma, const std::string& ingresso,
+                         std::size_t massimo) {
     programmaAvviato = programma;
+    massimaUscita = massimo;
     ingressi.push_back(ingresso);
     avvii.push_back(secondo());
     trascorso_ += durata;
-    if (esecuzioni.empty()) {
-        Esecuzione esecuzione;
-        esecuzione.guasto = Guasto{Guasto::Tipo::nonEsiste, {}};
+    Esecuzione esecuzione;
+    if (programmi.empty()) {
+        esecuzione.guasto = Guasto{Guasto::Tipo::nonEsiste, {}, 0};
         return esecuzione;
     }
-    Esecuzione esecuzione = esecuzioni.front();
-    esecuzioni.pop_front();
+    const Programma corsa = programmi.front();
+    programmi.pop_front();
+    // A prompt for each word it reads: every one, and STOP after fewer
+    // than the most it takes.
+    const std::vector<std::string> parole = paroleDate(ingresso);
+    const std::size_t prompt = parole.size() + (parole.size() < regole::MAX ? 1 : 0);
+    for (std::size_t k = 0; k < prompt; ++k) {
+        esecuzione.uscita += regole::PROMPT;
+    }
+    const char* const fine = sistema_ == Sistema::windows ? "\r\n" : "\n";
+    for (const std::size_t posto : corsa.posti) {
+        // A slot the run was not given shows as a word it never was.
+        esecuzione.uscita +=
+            (posto >= 1 && posto <= parole.size() ? parole[posto - 1] : std::string("?")) + fine;
+    }
+    esecuzione.fine = Esecuzione::Fine::estratto;
+    if (corsa.poi) {
+        corsa.poi(esecuzione);
+    }
     return esecuzione;
 }

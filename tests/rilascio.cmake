@@ -57,9 +57,21 @@ gtest_discover_tests(e2e TEST_PREFIX "e2e.windows." ${scoperta}
                      PROPERTIES FIXTURES_REQUIRED rilascio_e_wine)
 
 # The launcher in a console window, driven through tmux, from the zip: in a
-# 32-bit prefix and in a 64-bit one.
-prova_finestra(finestra ${cartella_windows} ${wine_prefix} rilascio_e_wine)
-prova_finestra(finestra64 ${cartella_windows} ${wine_prefix64} "rilascio;wine64")
+# 32-bit prefix and in a 64-bit one; with the stand-in that keeps what the
+# launcher gives the program, built for Windows as the zip's programs are.
+find_program(SORTEGGIO_MINGW_CXX i686-w64-mingw32-g++-posix REQUIRED)
+set(controfigure ${CMAKE_BINARY_DIR}/controfigure)
+add_custom_command(
+    OUTPUT ${controfigure}/controfigura_registra.exe
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${controfigure}
+    COMMAND ${SORTEGGIO_MINGW_CXX} -std=c++17 -O2 -DREGISTRA -static -o
+            ${controfigure}/controfigura_registra.exe ${CMAKE_CURRENT_SOURCE_DIR}/controfigura.cpp
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/controfigura.cpp VERBATIM)
+add_custom_target(controfigura_registra ALL DEPENDS ${controfigure}/controfigura_registra.exe)
+prova_finestra(finestra ${cartella_windows} ${wine_prefix} rilascio_e_wine ${controfigure}
+               ${casi_della_finestra})
+prova_finestra(finestra64 ${cartella_windows} ${wine_prefix64} "rilascio;wine64" ${controfigure}
+               ${casi_della_finestra})
 
 # The installer under wine, each case in a new prefix of its own, 32-bit
 # and 64-bit.
@@ -70,7 +82,7 @@ foreach(architettura win32 win64)
     foreach(caso installa cartella_scelta aggiornamento nuova_cartella ritorno unita_mancante)
         add_test(NAME msi${suffisso}.${caso}
                  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/prova-msi ${rilascio}/dist ${cartella_windows}
-                         ${PROJECT_VERSION} ${architettura} ${caso})
+                         ${PROJECT_VERSION} ${architettura} ${controfigure} ${caso})
         set_tests_properties(msi${suffisso}.${caso} PROPERTIES FIXTURES_REQUIRED rilascio)
     endforeach()
 endforeach()

@@ -61,12 +61,23 @@ std::string ventiquattro() {
 }
 
 // What the program reads for `n` pupils.
-std::string ingresso(std::size_t n) {
+// What the program reads for pupils of these register numbers, in the
+// order the launcher gives them.
+std::string ingressoDi(const std::vector<std::size_t>& numeri) {
     std::string testo;
-    for (std::size_t k = 1; k <= n; ++k) {
-        testo += std::to_string(k) + "\n";
+    for (const std::size_t numero : numeri) {
+        testo += std::to_string(numero) + "\n";
     }
     return testo + "STOP\n";
+}
+
+// The same, for pupils 1 to `n`.
+std::string ingresso(std::size_t n) {
+    std::vector<std::size_t> numeri(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        numeri[k] = k + 1;
+    }
+    return ingressoDi(numeri);
 }
 
 Finta::Pressione carattere(wchar_t c, std::chrono::milliseconds dopo = 1500ms) {
@@ -165,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                 con3B(elenco(DIECI),
                       [](Finta& f) {
                           f.righe = {L""};
-                          f.esecuzioni.push_back(f.estrae(10, {3, 9}));
+                          f.estrae({3, 9});
                           f.tasti.push_back(ESC);
                       }),
                 L"Elenco: 3B.txt\n"
@@ -189,9 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
             "ventiquattro_con_la_data_di_nascita", {L"C:\\Classi\\3B.csv"},
             [](Finta& f) {
                 f.aggiungiFile(L"C:\\Classi\\3B.csv", ventiquattro());
-                f.righe = {L"5 12-13", L"", L"1-14", L"1-12"};
-                f.esecuzioni.push_back(f.estrae(10, {1, 10}));
-                f.esecuzioni.push_back(f.estrae(8, {8, 3}));
+                f.righe = {L"5 12-13", L"", L"1-14", L"1-12", L"1-12"};
+                f.estrae({1, 10});
+                f.estrae({8, 3});
                 f.tasti = {carattere(L'r'), ESC};
             },
             L"Elenco: 3B.csv\n"
@@ -229,13 +240,33 @@ INSTANTIATE_TEST_SUITE_P(
                 L"  11  Greco Matteo\n"
                 L"\n" +
                 TASTI +
+                // The round, among all those present not yet drawn: of
+                // them, those the teacher chooses.
+                L"\n"
+                L"Non sono ancora usciti 19 alunni:\n"
+                L"   2  Bianchi Anna     7  Ferrari Elena   14  Marino Alice    18  Rossi Mario    "
+                L" 22 "
+                L" Costa Tommaso\n"
+                L"   3  Colombo Marco    8  Fontana Luigi   15  Moretti Pietro  19  Russo Irene    "
+                L" 23 "
+                L" Rizzi Viola\n"
+                L"   4  Conti Sara       9  Forlì Nicolò    16  Ricci Giorgia   20  Santoro Luca   "
+                L" 24 "
+                L" Verdi Ugo\n"
+                L"   6  Esposito Paolo  10  Gallo Chiara    17  Romano Andrea   21  Bruno Emma\n"
+                L"Il programma estrae tra 10 al massimo: scegliete chi partecipa tra questi 19, "
+                L"con i "
+                L"numeri di 10 alunni al massimo.\n"
+                L"Chi partecipa? 1-12\n"
+                L"Partecipano i numeri 2-4, 6-10.\n"
                 L"\n"
                 L"Estratti tra chi non è ancora uscito (8 alunni):\n"
                 L"  10  Gallo Chiara\n"
                 L"   4  Conti Sara\n"
                 L"\n" +
                 TASTI,
-            0, {ingresso(10), ingresso(8)}),
+            0,
+            {ingressoDi({1, 2, 3, 4, 6, 7, 8, 9, 10, 11}), ingressoDi({2, 3, 4, 6, 7, 8, 9, 10})}),
         windows(
             "titolo_del_registro", {L"C:\\Classi\\3B.csv"},
             [](Finta& f) {
@@ -243,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                                elenco({"Classe 3B - a.s. 2026/27;;", ";;", "Cognome;Nome",
                                        "Rossi;Mario", "Bianchi;Anna"}));
                 f.righe = {L""};
-                f.esecuzioni.push_back(f.estrae(2, {2, 1}));
+                f.estrae({2, 1});
                 f.tasti.push_back(ESC);
             },
             L"Elenco: 3B.csv\n"
@@ -267,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
             con3B(elenco({"A", "B", "C", "D", "E", "F", "G", "H", "I", "L", "M"}),
                   [](Finta& f) {
                       f.righe = {L"", L"2-11"};
-                      f.esecuzioni.push_back(f.estrae(10, {10, 1}));
+                      f.estrae({10, 1});
                       f.tasti.push_back(ESC);
                   }),
             L"Elenco: 3B.txt\n"
@@ -289,13 +320,13 @@ INSTANTIATE_TEST_SUITE_P(
                 L"   2  B\n"
                 L"\n" +
                 TASTI,
-            0, {ingresso(10)}),
+            0, {ingressoDi({2, 3, 4, 5, 6, 7, 8, 9, 10, 11})}),
         windows("excel_italiano_ansi", {L"C:\\Classi\\3B.csv"},
                 [](Finta& f) {
                     f.aggiungiFile(L"C:\\Classi\\3B.csv",
                                    "Cognome;Nome\r\nRossi;Mario\r\nForl\xEC;Nicol\xF2\r\n");
                     f.righe = {L""};
-                    f.esecuzioni.push_back(f.estrae(2, {2, 1}));
+                    f.estrae({2, 1});
                     f.tasti.push_back(ESC);
                 },
                 L"Elenco: 3B.csv\n"
@@ -317,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
                 con3B("P\0e\0r\0\xF2\0\r\0\n\0C\0a\0r\0\xE8\0\r\0\n\0"s,
                       [](Finta& f) {
                           f.righe = {L"1"};
-                          f.esecuzioni.push_back(f.estrae(1, {1, 1}));
+                          f.estrae({1, 1});
                           f.tasti.push_back(ESC);
                       }),
                 L"Elenco: 3B.txt\n"
@@ -334,38 +365,39 @@ INSTANTIATE_TEST_SUITE_P(
                     L"  2  Carè\n"
                     L"\n" +
                     TASTI,
-                0, {ingresso(1)}),
+                0, {ingressoDi({2})}),
         // The register's own numbers, 4 and 7 among them, beside the pupils.
-        windows(
-            "numeri_con_salti", {L"C:\\Classi\\3B.csv"},
-            [](Finta& f) {
-                f.aggiungiFile(L"C:\\Classi\\3B.csv",
-                               elenco({"N.;Cognome;Nome", "1;Rossi;Mario", "2;Bianchi;Anna",
-                                       "4;Verdi;Ugo", "5;Neri;Ida", "7;Gialli;Eva"}));
-                f.righe = {L"3", L"5"};
-                f.esecuzioni.push_back(f.estrae(4, {3, 4}));
-                f.tasti.push_back(ESC);
-            },
-            L"Elenco: 3B.csv\n"
-            L"L'intestazione delle colonne, «N.;Cognome;Nome», non è un alunno. Di ogni alunno si "
-            L"mostrano Cognome e Nome, con il\n"
-            L"numero di registro della colonna «N.».\n"
-            L"\n"
-            L"La classe ha 5 alunni:\n"
-            L"  1  Rossi Mario   2  Bianchi Anna  4  Verdi Ugo     5  Neri Ida      7  Gialli Eva\n"
-            L"\n" +
-                ASSENTI +
-                L"3\n"
-                L"Nell'elenco non c'è il numero 3.\n"
-                L"Assenti: 5\n"
-                L"È assente il numero 5.\n"
+        windows("numeri_con_salti", {L"C:\\Classi\\3B.csv"},
+                [](Finta& f) {
+                    f.aggiungiFile(L"C:\\Classi\\3B.csv",
+                                   elenco({"N.;Cognome;Nome", "1;Rossi;Mario", "2;Bianchi;Anna",
+                                           "4;Verdi;Ugo", "5;Neri;Ida", "7;Gialli;Eva"}));
+                    f.righe = {L"3", L"5"};
+                    f.estrae({3, 4});
+                    f.tasti.push_back(ESC);
+                },
+                L"Elenco: 3B.csv\n"
+                L"L'intestazione delle colonne, «N.;Cognome;Nome», non è un alunno. Di ogni alunno "
+                L"si "
+                L"mostrano Cognome e Nome, con il\n"
+                L"numero di registro della colonna «N.».\n"
                 L"\n"
-                L"Estratti:\n"
-                L"  4  Verdi Ugo\n"
-                L"  7  Gialli Eva\n"
+                L"La classe ha 5 alunni:\n"
+                L"  1  Rossi Mario   2  Bianchi Anna  4  Verdi Ugo     5  Neri Ida      7  Gialli "
+                L"Eva\n"
                 L"\n" +
-                TASTI,
-            0, {ingresso(4)}),
+                    ASSENTI +
+                    L"3\n"
+                    L"Nell'elenco non c'è il numero 3.\n"
+                    L"Assenti: 5\n"
+                    L"È assente il numero 5.\n"
+                    L"\n"
+                    L"Estratti:\n"
+                    L"  4  Verdi Ugo\n"
+                    L"  7  Gialli Eva\n"
+                    L"\n" +
+                    TASTI,
+                0, {ingressoDi({1, 2, 4, 7})}),
         windows("tutti_assenti", {FILE_3B},
                 con3B(elenco({"Rossi", "Bianchi"}),
                       [](Finta& f) {
@@ -391,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(
                 L"La classe ha 2 alunni:\n"
                 L"  1  Rossi    2  Bianchi\n"
                 L"\n" +
-                    ASSENTI + L"\n",
+                    ASSENTI + L"\nL'input è finito: nessuna estrazione.\n\n" + CHIUDI,
                 ERRORE_DELL_AVVIATORE)),
     NomeDelCaso());
 
@@ -409,7 +441,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "4 VERDI UGO 01/01/2012"}),
                   [](Finta& f) {
                       f.righe = {L"4"};
-                      f.esecuzioni.push_back(f.estrae(2, {2, 1}));
+                      f.estrae({2, 1});
                       f.tasti.push_back(ESC);
                   }),
             L"Elenco: 3B.txt\n"
@@ -438,7 +470,7 @@ INSTANTIATE_TEST_SUITE_P(
                                elenco({"N.;Cognome;Nome", "1;Rossi;Mario", "3;Bianchi;Anna",
                                        ";Verdi;Ugo", "4;Neri;Ida", "Totale alunni;4;"}));
                 f.righe = {L"3"};
-                f.esecuzioni.push_back(f.estrae(3, {3, 1}));
+                f.estrae({3, 1});
                 f.tasti.push_back(ESC);
             },
             L"Elenco: 3B.csv\n"
@@ -460,13 +492,13 @@ INSTANTIATE_TEST_SUITE_P(
                 L"  1  Rossi Mario\n"
                 L"\n" +
                 TASTI,
-            0, {ingresso(3)}),
+            0, {ingressoDi({1, 5, 4})}),
         // Two pupils of one name, told apart by their numbers.
         windows("stesso_nome", {FILE_3B},
                 con3B(elenco({"3 Rossi Mario", "5 Bianchi Anna", "7 ROSSI MARIO"}),
                       [](Finta& f) {
                           f.righe = {L""};
-                          f.esecuzioni.push_back(f.estrae(3, {3, 1}));
+                          f.estrae({3, 1});
                           f.tasti.push_back(ESC);
                       }),
                 L"Elenco: 3B.txt\n"
@@ -484,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(
                     L"  3  Rossi Mario\n"
                     L"\n" +
                     TASTI,
-                0, {ingresso(3)}),
+                0, {ingressoDi({3, 5, 7})}),
         // A damaged file: bytes with no NUL among them, which no person's
         // text holds.
         rifiutato(
@@ -509,7 +541,7 @@ INSTANTIATE_TEST_SUITE_P(
                 f.aggiungiCartella(CLASSI);
                 f.righe = {L"Rossi",  L"", std::wstring(101, L'x'), L"Bianchi 12/05/2012",
                            L" stop ", L""};
-                f.esecuzioni.push_back(f.estrae(2, {2, 1}));
+                f.estrae({2, 1});
                 f.tasti.push_back(ESC);
             },
             L"Per scegliere una classe da un menu, mettete i file delle classi (.txt, .csv o "
@@ -549,7 +581,7 @@ INSTANTIATE_TEST_SUITE_P(
                 con3B(elenco({"Rossi", "Forl\xC3\xAC Nicol\xC3\xB2"}),
                       [](Finta& f) {
                           f.righe = {L""};
-                          f.esecuzioni.push_back(f.estrae(2, {2, 2}));
+                          f.estrae({2, 2});
                           f.tasti.push_back(ESC);
                       }),
                 L"Elenco: 3B.txt\n"
@@ -574,7 +606,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](Finta& f) {
                           f.righe = {L""};
                           for (int k = 0; k < 5; ++k) {
-                              f.esecuzioni.push_back(f.estrae(3, {1, 2}));
+                              f.estrae({1, 2});
                           }
                           f.tasti = {carattere(L'n', 300ms),
                                      tasto(Tasto::Tipo::invio),
@@ -628,9 +660,9 @@ INSTANTIATE_TEST_SUITE_P(
                 con3B(elenco({"Rossi", "Bianchi", "Verdi"}),
                       [](Finta& f) {
                           f.righe = {L""};
-                          f.esecuzioni.push_back(f.estrae(3, {1, 3}));
-                          f.esecuzioni.push_back(f.estrae(1, {1, 1}));
-                          f.esecuzioni.push_back(f.estrae(3, {2, 1}));
+                          f.estrae({1, 3});
+                          f.estrae({1, 1});
+                          f.estrae({2, 1});
                           f.tasti = {carattere(L'R'), carattere(L'r'), ESC};
                       }),
                 L"Elenco: 3B.txt\n"
@@ -647,20 +679,19 @@ INSTANTIATE_TEST_SUITE_P(
                     L"\n" +
                     TASTI +
                     L"\n"
-                    L"Estratto l'ultimo alunno che non era ancora uscito:\n"
-                    L"  2  Bianchi\n"
+                    L"Resta solo chi non è ancora uscito:\n"
                     L"  2  Bianchi\n"
                     L"\n" +
                     TASTI +
                     L"\n"
                     L"Sono usciti tutti: si ricomincia da capo.\n"
                     L"\n"
-                    L"Estratti:\n"
+                    L"Estratti tra chi non è ancora uscito (3 alunni):\n"
                     L"  2  Bianchi\n"
                     L"  1  Rossi\n"
                     L"\n" +
                     TASTI,
-                0, {ingresso(3), ingresso(1), ingresso(3)}),
+                0, {ingresso(3), ingressoDi({2}), ingresso(3)}),
         // Typed on past a full list, an eleventh name answers the question of
         // who is absent, which takes no name.
         windows("undicesimo_scritto_di_seguito", {},
@@ -669,7 +700,7 @@ INSTANTIATE_TEST_SUITE_P(
                     f.righe = {L"Però Anna",     L"Carè Luca", L"Niccolò Ugo",  L"Perù Ida",
                                L"Mazzà Eva",     L"Cantù Ada", L"Forlì Nicolò", L"Gesù Noè",
                                L"Dell'Orto Zoè", L"Zoè Lucà",  L"Nardi Lia",    L""};
-                    f.esecuzioni.push_back(f.estrae(10, {10, 7}));
+                    f.estrae({10, 7});
                     f.tasti.push_back(ESC);
                 },
                 L"Per scegliere una classe da un menu, mettete i file delle classi (.txt, .csv o "
@@ -796,7 +827,7 @@ INSTANTIATE_TEST_SUITE_P(
                     f.aggiungiFile(CLASSI + L"\\4A - Foglio1.tsv",
                                    elenco({"Cognome\tNome", "Rossi\tMario", "Bianchi\tAnna"}));
                     f.righe = {L"7", L"tre", L"2", L""};
-                    f.esecuzioni.push_back(f.estrae(2, {1, 1}));
+                    f.estrae({1, 1});
                     f.tasti.push_back(ESC);
                 },
                 L"Classi nella cartella C:\\Scuola\\sorteggio\\Classi:\n"
@@ -835,7 +866,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Finta& f) {
                     f.elenca(CLASSI, {L"3B.xlsx", L"3B.ods", L"verbale.docx"});
                     f.righe = {L"Rossi", L"STOP", L""};
-                    f.esecuzioni.push_back(f.estrae(1, {1, 1}));
+                    f.estrae({1, 1});
                     f.tasti.push_back(ESC);
                 },
                 L"Per scegliere una classe da un menu, mettete i file delle classi (.txt, .csv o "
@@ -899,16 +930,14 @@ INSTANTIATE_TEST_SUITE_P(
             L"\n" +
                 A_MANO +
                 L"   1  \n"
-                L"\n"
-                L"Nell'elenco non c'è nessun alunno: nessuno da estrarre.\n"
+                L"L'input è finito: nessuna estrazione.\n"
                 L"\n" +
                 CHIUDI,
-            0),
+            ERRORE_DELL_AVVIATORE),
         windows(
             "senza_documenti", {},
             [](Finta& f) {
-                f.guastoDocumenti =
-                    Guasto{Guasto::Tipo::altro, L"Elemento non trovato (errore 1168)"};
+                f.guastoDocumenti = Guasto{Guasto::Tipo::altro, L"Elemento non trovato.", 1168};
                 f.righe = {std::nullopt};
                 f.tasti.push_back(ESC);
             },
@@ -917,11 +946,10 @@ INSTANTIATE_TEST_SUITE_P(
             L"\n" +
                 A_MANO +
                 L"   1  \n"
-                L"\n"
-                L"Nell'elenco non c'è nessun alunno: nessuno da estrarre.\n"
+                L"L'input è finito: nessuna estrazione.\n"
                 L"\n" +
                 CHIUDI,
-            0),
+            ERRORE_DELL_AVVIATORE),
         // Too deep for Windows to start the program: said before anything
         // is chosen.
         Corsa{"cartella_profonda",
@@ -948,10 +976,7 @@ Corsa finisce(const char* nome, const std::function<void(Esecuzione&)>& fine, st
             [=](Finta& f) {
                 f.aggiungiFile(file, elenco({"Rossi", "Bianchi", "Verdi"}));
                 f.righe = {L""};
-                Esecuzione esecuzione = f.estrae(3, {1, 2});
-                esecuzione.partito = true;
-                fine(esecuzione);
-                f.esecuzioni.push_back(esecuzione);
+                f.estrae({1, 2}, fine);
                 f.tasti.push_back(ESC);
             },
             std::move(schermo),
@@ -963,6 +988,7 @@ Corsa finisce(const char* nome, const std::function<void(Esecuzione&)>& fine, st
 std::function<void(Esecuzione&)> nonParte(Guasto guasto) {
     return [guasto = std::move(guasto)](Esecuzione& e) {
         e = Esecuzione{};
+        e.fine = Esecuzione::Fine::nonPartito;
         e.guasto = guasto;
     };
 }
@@ -974,7 +1000,7 @@ INSTANTIATE_TEST_SUITE_P(
         finisce(
             "esce_con_uno",
             [](Esecuzione& e) {
-                e.stato = 1;
+                e.fine = Esecuzione::Fine::spiegato;
                 e.uscita = std::string(regole::PROMPT) + "\r\n";
             },
             L"Elenco: 3B.txt\n"
@@ -990,7 +1016,8 @@ INSTANTIATE_TEST_SUITE_P(
         finisce(
             "crolla",
             [](Esecuzione& e) {
-                e.stato = 0xC0000005;
+                e.fine = Esecuzione::Fine::crollato;
+                e.codice = 0xC0000005;
                 e.uscita.clear();
             },
             L"Elenco: 3B.txt\n"
@@ -1008,7 +1035,11 @@ INSTANTIATE_TEST_SUITE_P(
             ERRORE_DELL_AVVIATORE),
         // What it printed may be cut short: with no clean end, it is no draw.
         finisce(
-            "estrae_poi_crolla", [](Esecuzione& e) { e.stato = 0xC0000005; },
+            "estrae_poi_crolla",
+            [](Esecuzione& e) {
+                e.fine = Esecuzione::Fine::crollato;
+                e.codice = 0xC0000005;
+            },
             L"Elenco: 3B.txt\n"
             L"\n"
             L"La classe ha 3 alunni:\n"
@@ -1023,7 +1054,7 @@ INSTANTIATE_TEST_SUITE_P(
                 CHIUDI,
             ERRORE_DELL_AVVIATORE),
         finisce(
-            "ctrl_c", [](Esecuzione& e) { e.stato = 0xC000013A; },
+            "ctrl_c", [](Esecuzione& e) { e.fine = Esecuzione::Fine::interrotto; },
             L"Elenco: 3B.txt\n"
             L"\n"
             L"La classe ha 3 alunni:\n"
@@ -1037,7 +1068,11 @@ INSTANTIATE_TEST_SUITE_P(
                 CHIUDI,
             ERRORE_DELL_AVVIATORE),
         finisce(
-            "un_altro_stato", [](Esecuzione& e) { e.stato = 3; },
+            "un_altro_stato",
+            [](Esecuzione& e) {
+                e.fine = Esecuzione::Fine::stato;
+                e.codice = 3;
+            },
             L"Elenco: 3B.txt\n"
             L"\n"
             L"La classe ha 3 alunni:\n"
@@ -1101,7 +1136,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CHIUDI,
                 ERRORE_DELL_AVVIATORE),
         finisce("di_un_altro_motivo",
-                nonParte({Guasto::Tipo::altro, L"Memoria insufficiente (errore 8)"}),
+                nonParte({Guasto::Tipo::altro, L"Memoria insufficiente.\r\n", 8}),
                 L"Elenco: 3B.txt\n"
                 L"\n"
                 L"La classe ha 3 alunni:\n"
@@ -1117,7 +1152,8 @@ INSTANTIATE_TEST_SUITE_P(
         finisce(
             "tubo_guasto",
             [](Esecuzione& e) {
-                e.guasto = Guasto{Guasto::Tipo::altro, L"La pipe è stata chiusa (errore 232)"};
+                e.fine = Esecuzione::Fine::nonLeggibile;
+                e.guasto = Guasto{Guasto::Tipo::altro, L"La pipe è stata chiusa.", 232};
             },
             L"Elenco: 3B.txt\n"
             L"\n"
@@ -1134,7 +1170,7 @@ INSTANTIATE_TEST_SUITE_P(
                 CHIUDI,
             ERRORE_DELL_AVVIATORE),
         finisce(
-            "interrotto_su_linux", [](Esecuzione& e) { e.segnale = 2; },
+            "interrotto_su_linux", [](Esecuzione& e) { e.fine = Esecuzione::Fine::interrotto; },
             L"Elenco: 3B.txt\n"
             L"\n"
             L"La classe ha 3 alunni:\n"
@@ -1148,7 +1184,11 @@ INSTANTIATE_TEST_SUITE_P(
                 CHIUDI,
             ERRORE_DELL_AVVIATORE, Sistema::posix),
         finisce(
-            "crolla_su_linux", [](Esecuzione& e) { e.segnale = 11; },
+            "crolla_su_linux",
+            [](Esecuzione& e) {
+                e.fine = Esecuzione::Fine::crollato;
+                e.codice = 11;
+            },
             L"Elenco: 3B.txt\n"
             L"\n"
             L"La classe ha 3 alunni:\n"
@@ -1273,7 +1313,7 @@ INSTANTIATE_TEST_SUITE_P(
                     testo.resize(std::size_t{8} << 20, '\n');
                     f.aggiungiFile(FILE_3B, testo);
                     f.righe = {L""};
-                    f.esecuzioni.push_back(f.estrae(1, {1, 1}));
+                    f.estrae({1, 1});
                     f.tasti.push_back(ESC);
                 },
                 SOLO_ROSSI, 0, {ingresso(1)}),
@@ -1284,7 +1324,7 @@ INSTANTIATE_TEST_SUITE_P(
                     f.aggiungiFile(L"C:\\" + std::wstring(300, L'a') + L"\\3B.txt",
                                    elenco({"Rossi"}));
                     f.righe = {L""};
-                    f.esecuzioni.push_back(f.estrae(1, {1, 1}));
+                    f.estrae({1, 1});
                     f.tasti.push_back(ESC);
                 },
                 SOLO_ROSSI, 0, {ingresso(1)})),
@@ -1310,7 +1350,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Cognome,Nome\n\"De Luca\",Giulia\nForl\xC3\xAC,Nicol\xC3\xB2\nRossi,"
                       "Mario\n");
                   f.righe = {L"3"};
-                  f.esecuzioni.push_back(f.estrae(2, {2, 1}));
+                  f.estrae({2, 1});
                   f.tasti.push_back(ESC);
               },
               L"Elenco: 3B.csv\n"
@@ -1353,7 +1393,7 @@ INSTANTIATE_TEST_SUITE_P(
                   f.elenca(DOCUMENTI_LINUX + L"/Classi", {L"3B.txt", L"3B.ods"});
                   f.aggiungiFile(DOCUMENTI_LINUX + L"/Classi/3B.txt", "Rossi\nBianchi\n");
                   f.righe = {L"1", L""};
-                  f.esecuzioni.push_back(f.estrae(2, {1, 2}));
+                  f.estrae({1, 2});
                   f.tasti.push_back(ESC);
               },
               L"Classi nella cartella /home/maria/Documenti/Classi:\n"
@@ -1388,7 +1428,7 @@ TEST(Avvio, AncoraInUnSecondoSuccessivo) {
     finta.aggiungiFile(FILE_3B, elenco(DIECI));
     finta.righe = {L""};
     for (int k = 0; k < 3; ++k) {
-        finta.esecuzioni.push_back(finta.estrae(10, {1, 2}));
+        finta.estrae({1, 2});
     }
     finta.tasti = {carattere(L'n', 1000ms), carattere(L'n', 1000ms), ESC};
     // Each run ends in the second it started in.

@@ -14,6 +14,8 @@
 #include "testo.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -33,9 +35,6 @@ TEST(Classi, SoloTxtCsvETsvNellOrdineDato) {
     EXPECT_EQ(fileDiClasse(nomi), attesi);
     EXPECT_EQ(altriFile(nomi),
               (std::vector<std::wstring>{L"leggimi.md", L"note.txt.bak", L"txt", L"4D.tx"}));
-    EXPECT_TRUE(fileCsv(L"4A.CSV"));
-    EXPECT_FALSE(fileCsv(L"4A.csv.txt"));
-    EXPECT_FALSE(fileCsv(L"4A.tsv"));
 }
 
 // Ten classes and more: the names stay in one column.
@@ -246,7 +245,6 @@ TEST(TestoUnicode, NomiDiLinux) {
 struct CasoElenco {
     const char* nome;
     std::wstring testo;
-    bool csv;
     std::vector<std::wstring> alunni;
     // The register numbers; 1 to the last, where none is given.
     std::vector<std::size_t> numeri;
@@ -261,7 +259,7 @@ class ElencoDellaClasse : public ::testing::TestWithParam<CasoElenco> {};
 
 TEST_P(ElencoDellaClasse, UnAlunnoPerRiga) {
     const CasoElenco& caso = GetParam();
-    const Elenco elenco = elencoDi(caso.testo, caso.csv);
+    const Elenco elenco = elencoDi(caso.testo);
     std::vector<std::wstring> alunni;
     std::vector<std::size_t> numeri;
     for (const Alunno& alunno : elenco.alunni) {
@@ -280,36 +278,31 @@ TEST_P(ElencoDellaClasse, UnAlunnoPerRiga) {
 INSTANTIATE_TEST_SUITE_P(
     Casi, ElencoDellaClasse,
     ::testing::Values(
-        CasoElenco{"una_colonna", L"Rossi\r\nBianchi\r\n", false, {L"Rossi", L"Bianchi"}, {}, L""},
+        CasoElenco{"una_colonna", L"Rossi\r\nBianchi\r\n", {L"Rossi", L"Bianchi"}, {}, L""},
         CasoElenco{"cognome_e_nome_con_spazi",
                    L"  Rossi   Mario \r\n\r\n \t \r\nDe  Luca Giulia\n",
-                   false,
                    {L"Rossi Mario", L"De Luca Giulia"},
                    {},
                    L""},
         CasoElenco{"excel_italiano",
                    L"Cognome;Nome\r\nRossi;Mario\r\nDe Luca;Giulia\r\nForlì;Nicolò\r\n",
-                   true,
                    {L"Rossi Mario", L"De Luca Giulia", L"Forlì Nicolò"},
                    {},
                    L"Cognome;Nome"},
         CasoElenco{"excel_inglese_con_virgolette",
                    L"Cognome,Nome\r\n\"Rossi, detto Bob\",Mario\r\n\"D\"\"Amico\",\"Anna\"\r\n",
-                   true,
                    {L"Rossi, detto Bob Mario", L"D\"Amico Anna"},
                    {},
                    L"Cognome,Nome"},
         // A quote inside a field is a character of it.
         CasoElenco{"virgolette_dentro",
                    L"Cognome;Nome\r\nD\"Amico;Anna\r\n",
-                   true,
                    {L"D\"Amico Anna"},
                    {},
                    L"Cognome;Nome"},
         // As many ';' as ',': Excel's Italian separator.
         CasoElenco{"tanti_punti_e_virgola_quante_virgole",
                    L"Rossi;Mario,Jr\r\nBianchi,Anna;B\r\n",
-                   true,
                    {L"Rossi Mario,Jr", L"Bianchi,Anna B"},
                    {},
                    L""},
@@ -317,20 +310,17 @@ INSTANTIATE_TEST_SUITE_P(
         // name.
         CasoElenco{"virgole_tra_virgolette",
                    L"\"Rossi, Mario, Jr\";3B\r\n\"Bianchi, Anna\";3B\r\n",
-                   true,
                    {L"Rossi, Mario, Jr", L"Bianchi, Anna"},
                    {},
                    L""},
         CasoElenco{"numero_di_registro",
                    L"N.;Cognome;Nome\r\n1;Rossi;Mario\r\n2.;Bianchi;Anna\r\n;;\r\n",
-                   true,
                    {L"Rossi Mario", L"Bianchi Anna"},
                    {1, 2},
                    L"N.;Cognome;Nome"},
         // The register's own numbers, gaps and all.
         CasoElenco{"numeri_con_salti",
                    L"N°;Cognome;Nome\r\n1;A;a\r\n2;B;b\r\n4;C;c\r\n5;D;d\r\n7;E;e\r\n",
-                   true,
                    {L"A a", L"B b", L"C c", L"D d", L"E e"},
                    {1, 2, 4, 5, 7},
                    L"N°;Cognome;Nome"},
@@ -339,151 +329,127 @@ INSTANTIATE_TEST_SUITE_P(
         // have none is no register's, and the places count.
         CasoElenco{"numeri_ripetuti",
                    L"Nr;Alunno\r\n1;A\r\n1;B\r\n3;C\r\n",
-                   true,
                    {L"A", L"B", L"C"},
                    {1, 4, 3},
                    L"Nr;Alunno"},
         CasoElenco{"numero_mancante",
                    L"Numero;Alunno\r\n1;A\r\n;B\r\n",
-                   true,
                    {L"A", L"B"},
                    {},
                    L"Numero;Alunno"},
         // What the heading does not head as a name is left out.
         CasoElenco{"data_di_nascita",
                    L"N.;Cognome;Nome;Data di nascita\r\n3;Barbieri;Luca;14/05/2013\r\n",
-                   true,
                    {L"Barbieri Luca"},
                    {3},
                    L"N.;Cognome;Nome;Data di nascita"},
         CasoElenco{"codice_fiscale",
                    L"Cognome;Nome;Data di nascita;Codice fiscale\r\nRossi;Mario;12/05/2012;"
                    L"RSSMRA12E12H501X\r\n",
-                   true,
                    {L"Rossi Mario"},
                    {},
                    L"Cognome;Nome;Data di nascita;Codice fiscale"},
         CasoElenco{"nominativo",
                    L"Nominativo;Sesso;Classe\r\nRossi Mario;M;3B\r\n",
-                   true,
                    {L"Rossi Mario"},
                    {},
                    L"Nominativo;Sesso;Classe"},
         CasoElenco{"alunno_e_data",
                    L"Alunno,Data di nascita\r\nRossi Mario,12/05/2012\r\n",
-                   true,
                    {L"Rossi Mario"},
                    {},
                    L"Alunno,Data di nascita"},
         // In their order, whatever it is.
         CasoElenco{"nome_prima_del_cognome",
                    L"\"NOME\";\"COGNOME\"\r\n\"Mario\";\"Rossi\"\r\n",
-                   true,
                    {L"Mario Rossi"},
                    {},
                    L"\"NOME\";\"COGNOME\""},
         CasoElenco{"plurali_e_maiuscole",
                    L"STUDENTI\r\nRossi Mario\r\n",
-                   false,
                    {L"Rossi Mario"},
                    {},
                    L"STUDENTI"},
         CasoElenco{"colonne_a_tabulazione",
                    L"Numero\tAlunna\n1\tRossi Maria\n2\tBianchi Anna\n",
-                   false,
                    {L"Rossi Maria", L"Bianchi Anna"},
                    {1, 2},
                    L"Numero Alunna"},
         CasoElenco{"intestazione_in_maiuscolo",
                    L"COGNOME E NOME\nRossi Mario\n",
-                   false,
                    {L"Rossi Mario"},
                    {},
                    L"COGNOME E NOME"},
         CasoElenco{"intestazione_dopo_righe_vuote",
                    L"\r\n\r\nCognome\r\nRossi",
-                   false,
                    {L"Rossi"},
                    {},
                    L"Cognome"},
         // Titles above the heading are no pupils.
         CasoElenco{"titolo_e_riga_vuota",
                    L"Classe 3B - a.s. 2026/27;;\r\n;;\r\nCognome;Nome\r\nRossi;Mario\r\n",
-                   true,
                    {L"Rossi Mario"},
                    {},
                    L"Cognome;Nome"},
         // A title of one heading word gives way to the heading below it.
         CasoElenco{"titolo_alunni",
                    L"ALUNNI\r\nN.;Cognome;Nome\r\n1;Rossi;Mario\r\n",
-                   true,
                    {L"Rossi Mario"},
                    {1},
                    L"N.;Cognome;Nome"},
         CasoElenco{"intestazione_oltre_le_prime_righe",
                    L"A\nB\nC\nD\nE\nCognome\nF\n",
-                   false,
                    {L"A", L"B", L"C", L"D", L"E", L"Cognome", L"F"},
                    {},
                    L""},
-        CasoElenco{
-            "una_parola_che_non_intesta", L"Cognome Rossi\n", false, {L"Cognome Rossi"}, {}, L""},
+        CasoElenco{"una_parola_che_non_intesta", L"Cognome Rossi\n", {L"Cognome Rossi"}, {}, L""},
         // With no heading, numbers, dates and tax codes are no names.
         CasoElenco{"senza_intestazione",
                    L"1;Rossi;Mario;12/05/2012;RSSMRA12E12H501X\r\n2;Bianchi;Anna;2013-01-31;"
                    L"bncnna13a71h501q\r\n",
-                   true,
                    {L"Rossi Mario", L"Bianchi Anna"},
                    {},
                    L""},
-        CasoElenco{"una_classe_non_e_un_nome", L"3B;Rossi\r\n", true, {L"Rossi"}, {}, L""},
+        CasoElenco{"una_classe_non_e_un_nome", L"3B;Rossi\r\n", {L"Rossi"}, {}, L""},
         // A quote that never closes ends its field at its line.
         CasoElenco{"virgolette_aperte",
                    L"Rossi;\"Mario\r\nBianchi;Anna\r\nVerdi;Ugo\r\n",
-                   true,
                    {L"Rossi Mario", L"Bianchi Anna", L"Verdi Ugo"},
                    {},
                    L""},
         CasoElenco{"a_capo_tra_virgolette",
                    L"\"Rossi\r\nMario\";x\r\nBianchi;y\r\n",
-                   true,
                    {L"Rossi Mario x", L"Bianchi y"},
                    {},
                    L""},
-        CasoElenco{"stop_finisce", L"Rossi\n STOP \nBianchi\n", false, {L"Rossi"}, {}, L""},
+        CasoElenco{"stop_finisce", L"Rossi\n STOP \nBianchi\n", {L"Rossi"}, {}, L""},
         CasoElenco{"stop_in_un_csv",
                    L"Rossi;Mario\r\nSTOP;\r\nBianchi;Anna\r\n",
-                   true,
                    {L"Rossi Mario"},
                    {},
                    L""},
         CasoElenco{"quasi_stop_sono_alunni",
                    L"stop\nStop\nSTOP STOP\nSTOPPA\n",
-                   false,
                    {L"stop", L"Stop", L"STOP STOP", L"STOPPA"},
                    {},
                    L""},
-        CasoElenco{"ctrl_z_finisce", L"Rossi\r\n\x1a\r\nBianchi", false, {L"Rossi"}, {}, L""},
-        CasoElenco{"solo_numeri", L"1\n2\n", false, {}, {}, L""},
-        CasoElenco{
-            "a_capo_del_vecchio_mac", L"Rossi\rBianchi", false, {L"Rossi", L"Bianchi"}, {}, L""},
-        CasoElenco{
-            "spazio_non_separabile", L"Rossi\u00A0Mario\n", false, {L"Rossi Mario"}, {}, L""},
+        CasoElenco{"ctrl_z_finisce", L"Rossi\r\n\x1a\r\nBianchi", {L"Rossi"}, {}, L""},
+        CasoElenco{"solo_numeri", L"1\n2\n", {}, {}, L""},
+        CasoElenco{"a_capo_del_vecchio_mac", L"Rossi\rBianchi", {L"Rossi", L"Bianchi"}, {}, L""},
+        CasoElenco{"spazio_non_separabile", L"Rossi\u00A0Mario\n", {L"Rossi Mario"}, {}, L""},
         // A .txt has no separators, but no name holds a semicolon or
         // quotes around it.
         CasoElenco{"un_txt_non_ha_separatori",
                    L"Rossi;Mario\n\"Bianchi\"\n",
-                   false,
                    {L"Rossi Mario", L"Bianchi"},
                    {},
                    L""},
         CasoElenco{"lo_stesso_due_volte",
                    L"Rossi Mario\nRossi Mario\n",
-                   false,
                    {L"Rossi Mario", L"Rossi Mario"},
                    {},
                    L""},
-        CasoElenco{"vuoto", L"", true, {}, {}, L""}),
+        CasoElenco{"vuoto", L"", {}, {}, L""}),
     NomeDelCaso());
 
 // What a pupil's name is, and what reaches the screen of it: only its words,
@@ -497,7 +463,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoElenco{"copiato_dal_pdf",
                    L"1 ROSSI MARIO 12/05/2012\n2 BIANCHI GIULIA 03/11/2012 BNCGLI12S43H501X\n4 "
                    L"VERDI UGO 01/01/2012\n",
-                   false,
                    {L"ROSSI MARIO", L"BIANCHI GIULIA", L"VERDI UGO"},
                    {1, 2, 4},
                    L""},
@@ -505,13 +470,11 @@ INSTANTIATE_TEST_SUITE_P(
         // the register's, not its place.
         CasoElenco{"numeri_con_punto_e_parentesi",
                    L"1) Rossi\n5. Bianchi\n7 - Verdi\n",
-                   false,
                    {L"Rossi", L"Bianchi", L"Verdi"},
                    {1, 5, 7},
                    L""},
         CasoElenco{"numeri_senza_intestazione",
                    L"3;Rossi;Mario\r\n7;Verdi;Ugo\r\n",
-                   true,
                    {L"Rossi Mario", L"Verdi Ugo"},
                    {3, 7},
                    L""},
@@ -519,25 +482,21 @@ INSTANTIATE_TEST_SUITE_P(
         // name, though it reads as one.
         CasoElenco{"email_e_telefono",
                    L"Rossi;Mario;mario.rossi@gmail.com;333 1234567\r\n",
-                   true,
                    {L"Rossi Mario"},
                    {},
                    L""},
         CasoElenco{"sesso_citta_e_indirizzo",
                    L"Rossi;Mario;M;Roma;Via Garibaldi 3\r\nBianchi;Anna;Roma;Via Po 1\r\n",
-                   true,
                    {L"Rossi Mario", L"Bianchi Anna"},
                    {},
                    L""},
         CasoElenco{"sesso_e_classe_con_gli_spazi",
                    L"AMATO GIORGIA F 3B\nBRUNO LUCA M 3B\n",
-                   false,
                    {L"AMATO GIORGIA", L"BRUNO LUCA"},
                    {},
                    L""},
         CasoElenco{"data_e_codice_in_un_txt",
                    L"Rossi Mario 12/03/2010 RSSMRA10C12H501X\n",
-                   false,
                    {L"Rossi Mario"},
                    {},
                    L""},
@@ -545,27 +504,23 @@ INSTANTIATE_TEST_SUITE_P(
         // another's is.
         CasoElenco{"codice_fiscale_di_sole_lettere",
                    L"Rossi Mario RSSMRAMNEMNHRLMX\n",
-                   false,
                    {L"Rossi Mario"},
                    {},
                    L""},
         CasoElenco{"nato_il",
                    L"Rossi Mario nato il 12/05/2012 a Roma\nBianchi Anna nata a Bari\n",
-                   false,
                    {L"Rossi Mario", L"Bianchi Anna"},
                    {},
                    L""},
         // Apostrophes, hyphens, initials, accents and case, as written.
         CasoElenco{"come_scritti",
                    L"D’Amico Anna-Maria\ndell'Orto G.B.\nMÜLLER Zoë\n",
-                   false,
                    {L"D’Amico Anna-Maria", L"dell'Orto G.B.", L"MÜLLER Zoë"},
                    {},
                    L""},
         // What a name column holds that is no name stays out too.
         CasoElenco{"colonna_dei_nomi_con_altro",
                    L"Alunno;Classe\r\nRossi Mario 3B;3B\r\nwww.scuola.it Bianchi Anna;3B\r\n",
-                   true,
                    {L"Rossi Mario", L"Bianchi Anna"},
                    {},
                    L"Alunno;Classe"}),
@@ -577,26 +532,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoElenco{"alunno_barra_a",
                    L"N.;Alunno/a;Data di nascita\r\n1;Rossi Mario;12/05/2012\r\n",
-                   true,
                    {L"Rossi Mario"},
                    {1},
                    L"N.;Alunno/a;Data di nascita"},
         CasoElenco{"allievo_e_studentessa",
                    L"N.;Allievo(a);Studente/ssa\r\n1;Rossi;Mario\r\n",
-                   true,
                    {L"Rossi Mario"},
                    {1},
                    L"N.;Allievo(a);Studente/ssa"},
         CasoElenco{"cognome_virgola_nome",
                    L"\"Cognome, Nome\";Data di nascita;Telefono\r\n\"Rossi, "
                    L"Mario\";12/05/2012;333 1234567\r\n",
-                   true,
                    {L"Rossi, Mario"},
                    {},
                    L"\"Cognome, Nome\";Data di nascita;Telefono"},
         CasoElenco{"cognome_barra_nome",
                    L"Cognome/Nome\r\nRossi Mario\r\n",
-                   false,
                    {L"Rossi Mario"},
                    {},
                    L"Cognome/Nome"},
@@ -605,7 +556,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoElenco{"titolo_alunni_sopra_alunno",
                    L"Alunni\r\nAlunno;Data di nascita;Codice fiscale\r\nRossi "
                    L"Mario;12/05/2012;RSSMRA12E12H501X\r\n",
-                   true,
                    {L"Rossi Mario"},
                    {},
                    L"Alunno;Data di nascita;Codice fiscale"},
@@ -614,13 +564,11 @@ INSTANTIATE_TEST_SUITE_P(
                    L"Classe 3B;;\r\nCoordinatore: prof. Neri;;\r\nElenco degli alunni;;\r\n"
                    L"Stampato il 12/09/2026;;\r\n;;\r\nCognome;Nome;Email\r\n"
                    L"Verdi;Ugo;u.verdi@scuola.it\r\n",
-                   true,
                    {L"Verdi Ugo"},
                    {},
                    L"Cognome;Nome;Email"},
         CasoElenco{"sotto_quattro_titoli",
                    L"Classe 3B\nA.S. 2026/27\nProf. Neri\nElenco\nCognome e nome\nRossi Mario\n",
-                   false,
                    {L"Rossi Mario"},
                    {},
                    L"Cognome e nome"},
@@ -628,26 +576,22 @@ INSTANTIATE_TEST_SUITE_P(
         // whose surname is a heading's word.
         CasoElenco{"un_cognome_come_alunni",
                    L"Rossi\nBianchi\nAlunni\nVerdi\n",
-                   false,
                    {L"Rossi", L"Bianchi", L"Alunni", L"Verdi"},
                    {},
                    L""},
         CasoElenco{"di_due_intestazioni_la_prima",
                    L"Cognome;Nome\r\nNome;Cognome\r\nRossi;Mario\r\n",
-                   true,
                    {L"Nome Cognome", L"Rossi Mario"},
                    {},
                    L"Cognome;Nome"},
         CasoElenco{"solo_il_numero_non_intesta",
                    L"N.;Data\r\nRossi;12/05/2012\r\n",
-                   true,
                    {L"N. Data", L"Rossi"},
                    {},
                    L""},
         // Excel's note of the separator wins over the count of them.
         CasoElenco{"sep_di_excel",
                    L"sep=;\r\nCognome;Nome\r\nRossi;Mario, Bob, Jr, III, IV\r\n",
-                   true,
                    {L"Rossi Mario, Bob, Jr, III, IV"},
                    {},
                    L"Cognome;Nome"}),
@@ -661,26 +605,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasoElenco{"uno_senza_numero",
                    L"N.;Cognome;Nome\r\n1;Rossi;Mario\r\n2;Bianchi;Anna\r\n;Verdi;Ugo\r\n"
                    L"4;Neri;Ida\r\n",
-                   true,
                    {L"Rossi Mario", L"Bianchi Anna", L"Verdi Ugo", L"Neri Ida"},
                    {1, 2, 5, 4},
                    L"N.;Cognome;Nome"},
         CasoElenco{"riga_dei_totali",
                    L"N.;Cognome;Nome\r\n4;Rossi;Mario\r\n7;Verdi;Ugo\r\n9;Neri;Ida\r\n"
                    L"Totale alunni;3;\r\n",
-                   true,
                    {L"Rossi Mario", L"Verdi Ugo", L"Neri Ida"},
                    {4, 7, 9},
                    L"N.;Cognome;Nome"},
         CasoElenco{"totale_nella_colonna_dei_nomi",
                    L"Cognome;Nome\r\nRossi;Mario\r\nTotale: 1;\r\nStampato il 12/09/2026;\r\n",
-                   true,
                    {L"Rossi Mario"},
                    {},
                    L"Cognome;Nome"},
         CasoElenco{"riga_di_soli_numeri",
                    L"N.;Cognome;Nome\r\n1;Rossi;Mario\r\n2;Verdi;Ugo\r\n;3;2026\r\n",
-                   true,
                    {L"Rossi Mario", L"Verdi Ugo"},
                    {1, 2},
                    L"N.;Cognome;Nome"}),
@@ -690,8 +630,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ElencoDellaClasse, ComeSonoNumerati) {
     const Elenco colonna = elencoDi(
         L"N.;Cognome;Nome\r\n1;Rossi;Mario\r\n1;Neri;Ida\r\n;Verdi;Ugo\r\n3;Bianchi;Anna\r\n"
-        L"4;Gialli;Eva\r\n",
-        true);
+        L"4;Gialli;Eva\r\n");
     EXPECT_EQ(colonna.numerazione, Numerazione::colonna);
     EXPECT_EQ(colonna.intestazione.numero, L"N.");
     ASSERT_EQ(colonna.rinumerati.size(), 2U);
@@ -706,15 +645,15 @@ TEST(ElencoDellaClasse, ComeSonoNumerati) {
 
     // A column where half the pupils have no number gives none: it is
     // left out, as any other column.
-    const Elenco vuota = elencoDi(L"N.;Cognome\r\n1;Rossi\r\n;Verdi\r\n", true);
+    const Elenco vuota = elencoDi(L"N.;Cognome\r\n1;Rossi\r\n;Verdi\r\n");
     EXPECT_EQ(vuota.numerazione, Numerazione::posto);
     EXPECT_EQ(vuota.intestazione.numero, L"");
     EXPECT_EQ(vuota.intestazione.escluse, (std::vector<std::wstring>{L"N."}));
     EXPECT_TRUE(vuota.rinumerati.empty());
 
-    EXPECT_EQ(elencoDi(L"3;Rossi\r\n7;Verdi\r\n", true).numerazione, Numerazione::inizioRiga);
-    EXPECT_EQ(elencoDi(L"Rossi\r\nVerdi\r\n", true).numerazione, Numerazione::posto);
-    const Elenco piedi = elencoDi(L"Rossi\r\nTotale alunni: 1\r\n", false);
+    EXPECT_EQ(elencoDi(L"3;Rossi\r\n7;Verdi\r\n").numerazione, Numerazione::inizioRiga);
+    EXPECT_EQ(elencoDi(L"Rossi\r\nVerdi\r\n").numerazione, Numerazione::posto);
+    const Elenco piedi = elencoDi(L"Rossi\r\nTotale alunni: 1\r\n");
     EXPECT_EQ(piedi.piedi, (std::vector<std::wstring>{L"Totale alunni: 1"}));
 }
 
@@ -738,21 +677,20 @@ TEST(ElencoDellaClasse, Omonimi) {
 TEST(ElencoDellaClasse, QuelloCheRestaFuori) {
     const Elenco elenco =
         elencoDi(L"Registro di classe\r\nClasse 3B;;;\r\nN.;Cognome;Nome;Data di nascita;Sesso\r\n"
-                 L"1;Rossi;Mario;12/05/2012;M\r\n",
-                 true);
+                 L"1;Rossi;Mario;12/05/2012;M\r\n");
     EXPECT_EQ(elenco.titoli, (std::vector<std::wstring>{L"Registro di classe", L"Classe 3B"}));
     EXPECT_EQ(elenco.intestazione.nomi, (std::vector<std::wstring>{L"Cognome", L"Nome"}));
     EXPECT_EQ(elenco.intestazione.numero, L"N.");
     EXPECT_EQ(elenco.intestazione.escluse,
               (std::vector<std::wstring>{L"Data di nascita", L"Sesso"}));
     EXPECT_FALSE(elenco.tagliati);
-    EXPECT_TRUE(elencoDi(L"Rossi;12/05/2012\r\n", true).tagliati);
-    EXPECT_FALSE(elencoDi(L"1;Rossi\r\n", true).tagliati);
+    EXPECT_TRUE(elencoDi(L"Rossi;12/05/2012\r\n").tagliati);
+    EXPECT_FALSE(elencoDi(L"1;Rossi\r\n").tagliati);
 }
 
 // The line of the file each pupil is on, for a message that names it.
 TEST(ElencoDellaClasse, LaRigaDiOgniAlunno) {
-    const Elenco elenco = elencoDi(L"Cognome\r\n\r\nRossi\r\n\"De\r\nLuca\"\r\nBianchi\r\n", true);
+    const Elenco elenco = elencoDi(L"Cognome\r\n\r\nRossi\r\n\"De\r\nLuca\"\r\nBianchi\r\n");
     ASSERT_EQ(elenco.alunni.size(), 3U);
     EXPECT_EQ(elenco.alunni[0].riga, 3U);
     EXPECT_EQ(elenco.alunni[1].riga, 4U);
@@ -810,8 +748,38 @@ TEST(Lettura, StopScritto) {
 }
 
 TEST(Estrazione, IlProgrammaLeggeINumeriDiRegistro) {
-    EXPECT_EQ(ingressoDelProgramma(3), "1\n2\n3\nSTOP\n");
-    EXPECT_EQ(ingressoDelProgramma(0), "STOP\n");
+    EXPECT_EQ(ingressoDelProgramma({7, 2, 12}), "7\n2\n12\nSTOP\n");
+    EXPECT_EQ(ingressoDelProgramma({}), "STOP\n");
+}
+
+// A source that gives these numbers, then none.
+std::function<std::optional<std::uint64_t>()> sorgente(std::vector<std::uint64_t> numeri) {
+    return [numeri = std::move(numeri), k = std::size_t{0}]() mutable {
+        return k < numeri.size() ? std::optional<std::uint64_t>(numeri[k++]) : std::nullopt;
+    };
+}
+
+TEST(Estrazione, UnOrdineNuovo) {
+    // Fisher and Yates, from the last place: 6 % 4 swaps the fourth with
+    // the third, 7 % 3 the third with the second, 1 % 2 the second with
+    // itself.
+    EXPECT_EQ(mescolati({1, 2, 3, 4}, sorgente({6, 7, 1})), (std::vector<std::size_t>{1, 4, 2, 3}));
+    // A number past the last multiple of the count is drawn again.
+    EXPECT_EQ(mescolati({1, 2, 3, 4}, sorgente({UINT64_MAX, 6, 7, 1})),
+              (std::vector<std::size_t>{1, 4, 2, 3}));
+    // With no randomness to be had, the order stays as it was.
+    EXPECT_EQ(mescolati({1, 2, 3, 4}, sorgente({6})), (std::vector<std::size_t>{1, 2, 3, 4}));
+    EXPECT_EQ(mescolati({5}, sorgente({})), (std::vector<std::size_t>{5}));
+    // Each of the six orders of three comes of exactly one pair of numbers:
+    // alike numbers give alike orders.
+    std::vector<std::vector<std::size_t>> ordini;
+    for (std::uint64_t a = 0; a < 3; ++a) {
+        for (std::uint64_t b = 0; b < 2; ++b) {
+            ordini.push_back(mescolati({1, 2, 3}, sorgente({a, b})));
+        }
+    }
+    std::sort(ordini.begin(), ordini.end());
+    EXPECT_EQ(std::unique(ordini.begin(), ordini.end()), ordini.end());
 }
 
 struct Uscita {
@@ -828,9 +796,10 @@ const std::string PROMPT{regole::PROMPT};
 
 class Estratti : public ::testing::TestWithParam<Uscita> {};
 
-// What the program wrote for a list of twelve pupils.
+// What the program wrote, given ten of the register numbers of a class of
+// twelve, in the order it was given them.
 TEST_P(Estratti, SoloINumeriDati) {
-    EXPECT_EQ(estratti(GetParam().uscita, 12), GetParam().numeri);
+    EXPECT_EQ(estratti(GetParam().uscita, {3, 12, 1, 10, 2, 4, 5, 6, 7, 8}), GetParam().numeri);
 }
 
 const std::string DIECI_PROMPT = [] {
@@ -851,6 +820,7 @@ INSTANTIATE_TEST_SUITE_P(
         Uscita{"solo_i_prompt", DIECI_PROMPT, std::nullopt}, Uscita{"niente", "", std::nullopt},
         Uscita{"zero", PROMPT + "0\r\n1\r\n", std::nullopt},
         Uscita{"oltre_l_elenco", PROMPT + "13\r\n1\r\n", std::nullopt},
+        Uscita{"non_dato", DIECI_PROMPT + "11\r\n1\r\n", std::nullopt},
         Uscita{"zero_davanti", PROMPT + "01\r\n1\r\n", std::nullopt},
         Uscita{"una_parola", PROMPT + "Rossi\r\n1\r\n", std::nullopt},
         Uscita{"riga_vuota", PROMPT + "\r\n1\r\n", std::nullopt},

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <memory>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,19 +27,23 @@ std::wstring dalSistema(const std::string& percorso) {
     return daUtf8Esatto(percorso);
 }
 
-// Closes the descriptor it owns.
+// Closes the descriptor it owns; `chiudi` says whether closing it, which
+// for a file written is where a full disk may show, went well.
 class Descrittore {
   public:
     explicit Descrittore(int fd) : fd_(fd) {}
     ~Descrittore() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
+        chiudi();
     }
     Descrittore(const Descrittore&) = delete;
     Descrittore& operator=(const Descrittore&) = delete;
     int get() const {
         return fd_;
+    }
+    bool chiudi() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || ::close(fd) == 0;
     }
 
   private:
@@ -50,6 +55,21 @@ struct ChiudiCartella {
         closedir(cartella);
     }
 };
+
+// A folder and those above it that are missing, as `mkdir -p` makes them;
+// false, with errno set, where one could not be made.
+bool creaConLeCartelleSopra(const std::string& cartella, mode_t modo) {
+    for (std::size_t fine = cartella.find('/', 1);; fine = cartella.find('/', fine + 1)) {
+        const std::string parte = cartella.substr(0, fine);
+        if (::mkdir(parte.c_str(), fine == std::string::npos ? modo : 0777) != 0 &&
+            errno != EEXIST) {
+            return false;
+        }
+        if (fine == std::string::npos) {
+            return true;
+        }
+    }
+}
 
 // The home folder, which every login session names in $HOME.
 std::optional<std::string> casa() {
@@ -102,9 +122,21 @@ Guasto guastoDi(int errore) {
     case ENOEXEC:
         return {Guasto::Tipo::nonEseguibile, {}};
     default:
-        return {Guasto::Tipo::altro, dalSistema(std::string(std::strerror(errore))) + L" (errore " +
-                                         std::to_wstring(errore) + L")"};
+        return {Guasto::Tipo::altro, dalSistema(std::string(std::strerror(errore))),
+                static_cast<unsigned long>(errore)};
     }
+}
+
+std::optional<std::uint64_t> Posix::casuale() {
+    std::uint64_t numero = 0;
+    ssize_t n = 0;
+    do {
+        n = getrandom(&numero, sizeof numero, 0);
+    } while (n < 0 && errno == EINTR);
+    if (n != static_cast<ssize_t>(sizeof numero)) {
+        return std::nullopt;
+    }
+    return numero;
 }
 
 std::wstring Posix::completo(const std::wstring& percorso) {
@@ -123,30 +155,12 @@ Voce Posix::voce(const std::wstring& percorso) {
     return S_ISDIR(dati.st_mode) ? Voce::cartella : Voce::file;
 }
 
-Contenuto Posix::leggiFile(const std::wstring& percorso, std::size_t massimo) {
+Contenuto leggiTutto(int fd, std::size_t massimo) {
     Contenuto contenuto;
-    const Descrittore aperto(::open(perIlSistema(percorso).c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat dati {};
-    if (aperto.get() < 0 || fstat(aperto.get(), &dati) != 0) {
-        contenuto.guasto = guastoDi(errno);
-        return contenuto;
-    }
-    if (S_ISDIR(dati.st_mode)) {
-        contenuto.guasto = guastoDi(EISDIR);
-        return contenuto;
-    }
-    if (S_ISREG(dati.st_mode) && static_cast<unsigned long long>(dati.st_size) > massimo) {
-        contenuto.troppoGrande = true;
-        return contenuto;
-    }
-    // A regular file is read to the size it had; anything else, such as a
-    // pipe, to its end, as long as that stays within the limit.
-    const bool regolare = S_ISREG(dati.st_mode);
-    const std::size_t attesi = regolare ? static_cast<std::size_t>(dati.st_size) : massimo + 1;
-    std::string byte(attesi, '\0');
+    std::string byte(massimo + 1, '\0');
     std::size_t letti = 0;
-    while (letti < attesi) {
-        const ssize_t n = ::read(aperto.get(), byte.data() + letti, attesi - letti);
+    while (letti < byte.size()) {
+        const ssize_t n = ::read(fd, byte.data() + letti, byte.size() - letti);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -159,10 +173,6 @@ Contenuto Posix::leggiFile(const std::wstring& percorso, std::size_t massimo) {
         }
         letti += static_cast<std::size_t>(n);
     }
-    if (regolare && letti < attesi) {
-        contenuto.guasto = Guasto{Guasto::Tipo::incompleto, {}};
-        return contenuto;
-    }
     if (letti > massimo) {
         contenuto.troppoGrande = true;
         return contenuto;
@@ -170,6 +180,79 @@ Contenuto Posix::leggiFile(const std::wstring& percorso, std::size_t massimo) {
     byte.resize(letti);
     contenuto.byte = std::move(byte);
     return contenuto;
+}
+
+Contenuto Posix::leggiFile(const std::wstring& percorso, std::size_t massimo) {
+    Contenuto contenuto;
+    // Opened without waiting, as a FIFO would have it wait for a writer,
+    // and then refused unless it is a file of the disk.
+    const Descrittore aperto(
+        ::open(perIlSistema(percorso).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat dati {};
+    if (aperto.get() < 0 || fstat(aperto.get(), &dati) != 0) {
+        contenuto.guasto = guastoDi(errno);
+        return contenuto;
+    }
+    if (S_ISDIR(dati.st_mode)) {
+        contenuto.guasto = guastoDi(EISDIR);
+        return contenuto;
+    }
+    if (!S_ISREG(dati.st_mode)) {
+        contenuto.guasto = Guasto{Guasto::Tipo::nonRegolare, {}, 0};
+        return contenuto;
+    }
+    if (static_cast<unsigned long long>(dati.st_size) > massimo) {
+        contenuto.troppoGrande = true;
+        return contenuto;
+    }
+    const int modo = fcntl(aperto.get(), F_GETFL);
+    fcntl(aperto.get(), F_SETFL, modo & ~O_NONBLOCK);
+    // Read to the size it had: one that shrank meanwhile was cut short.
+    const auto attesi = static_cast<std::size_t>(dati.st_size);
+    contenuto = leggiTutto(aperto.get(), attesi);
+    if (!contenuto.guasto && !contenuto.troppoGrande && contenuto.byte.size() < attesi) {
+        contenuto.byte.clear();
+        contenuto.guasto = Guasto{Guasto::Tipo::incompleto, {}, 0};
+    }
+    // A file that grew meanwhile is read as it was when it was opened.
+    if (contenuto.troppoGrande) {
+        contenuto = Contenuto{};
+        contenuto.guasto = Guasto{Guasto::Tipo::incompleto, {}, 0};
+    }
+    return contenuto;
+}
+
+std::optional<Guasto> Posix::sostituisciFile(const std::wstring& percorso, std::string_view byte) {
+    // Written beside it and synced, then put in its place in one step.
+    const std::string finale = perIlSistema(percorso);
+    const std::string nuovo = finale + ".nuovo";
+    Descrittore scritto(
+        ::open(nuovo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0600));
+    if (scritto.get() < 0) {
+        return guastoDi(errno);
+    }
+    if (!scriviTutto(scritto.get(), byte) || fsync(scritto.get()) != 0 || !scritto.chiudi() ||
+        ::rename(nuovo.c_str(), finale.c_str()) != 0) {
+        const int errore = errno;
+        ::unlink(nuovo.c_str());
+        return guastoDi(errore);
+    }
+    // The folder's own record of the new name, synced too.
+    const std::string cartella = perIlSistema(cartellaDi(percorso, Sistema::posix));
+    const Descrittore sopra(::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (sopra.get() >= 0) {
+        fsync(sopra.get());
+    }
+    return std::nullopt;
+}
+
+std::optional<Guasto> Posix::aggiungiAlFile(const std::wstring& percorso, std::string_view byte) {
+    Descrittore aperto(::open(perIlSistema(percorso).c_str(),
+                              O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
+    if (aperto.get() < 0 || !scriviTutto(aperto.get(), byte) || !aperto.chiudi()) {
+        return guastoDi(errno);
+    }
+    return std::nullopt;
 }
 
 std::vector<std::wstring> Posix::file(const std::wstring& cartella) {
@@ -198,8 +281,7 @@ std::vector<std::wstring> Posix::file(const std::wstring& cartella) {
 std::optional<std::wstring> Posix::documenti(Guasto& guasto) {
     const std::optional<std::string> home = casa();
     if (!home) {
-        guasto = Guasto{Guasto::Tipo::altro, L"la variabile HOME non dice quale sia la vostra "
-                                             L"cartella personale"};
+        guasto = Guasto{Guasto::Tipo::senzaCasa, {}, 0};
         return std::nullopt;
     }
     // The desktop's Documents folder, Documenti in Italian, as
@@ -214,6 +296,27 @@ std::optional<std::wstring> Posix::documenti(Guasto& guasto) {
         return std::nullopt;
     }
     return dalSistema(*xdg);
+}
+
+std::optional<std::wstring> Posix::cartellaDelloStato(Guasto& guasto) {
+    // As the freedesktop.org rules say: $XDG_STATE_HOME, or else
+    // ~/.local/state; the launcher's own folder in it, for the teacher alone.
+    const char* stato = std::getenv("XDG_STATE_HOME");
+    std::string base;
+    if (stato != nullptr && *stato == '/') {
+        base = stato;
+    } else if (const std::optional<std::string> home = casa()) {
+        base = *home + "/.local/state";
+    } else {
+        guasto = Guasto{Guasto::Tipo::senzaCasa, {}, 0};
+        return std::nullopt;
+    }
+    const std::string cartella = base + "/sorteggio";
+    if (!creaConLeCartelleSopra(cartella, 0700)) {
+        guasto = guastoDi(errno);
+        return std::nullopt;
+    }
+    return dalSistema(cartella);
 }
 
 Creazione Posix::creaCartella(const std::wstring& percorso, Guasto& guasto) {

@@ -12,36 +12,50 @@
 class Posix final : public Piattaforma {
   public:
     // `argv0`, the launcher's name as it was started, for when the system
-    // cannot tell where the launcher is.
+    // cannot tell where the launcher is. Sets the signals as the launcher
+    // needs them, whatever it was started with.
     explicit Posix(std::string argv0);
 
     // terminale.cpp
     void scrivi(const std::wstring& testo) override;
     std::size_t colonne() override;
-    std::optional<std::wstring> leggiRiga() override;
+    std::optional<RigaScritta> leggiRiga(std::size_t massimo) override;
+    std::vector<std::wstring> righeInAttesa() override;
     Tasto leggiTasto() override;
     bool finestraPropria() override;
+    std::optional<Contenuto> ingressoRediretto(std::size_t massimo) override;
 
     // file.cpp
+    std::optional<std::uint64_t> casuale() override;
     std::wstring completo(const std::wstring& percorso) override;
     Voce voce(const std::wstring& percorso) override;
     Contenuto leggiFile(const std::wstring& percorso, std::size_t massimo) override;
+    std::optional<Guasto> sostituisciFile(const std::wstring& percorso,
+                                          std::string_view byte) override;
+    std::optional<Guasto> aggiungiAlFile(const std::wstring& percorso,
+                                         std::string_view byte) override;
     std::vector<std::wstring> file(const std::wstring& cartella) override;
     std::optional<std::wstring> documenti(Guasto& guasto) override;
+    std::optional<std::wstring> cartellaDelloStato(Guasto& guasto) override;
     Creazione creaCartella(const std::wstring& percorso, Guasto& guasto) override;
     std::wstring testoAnsi(std::string_view salvato) override;
     std::wstring cartellaDellAvviatore() override;
 
     // processo.cpp
-    Esecuzione esegui(const std::wstring& programma, const std::string& ingresso) override;
+    Esecuzione esegui(const std::wstring& programma, const std::string& ingresso,
+                      std::size_t massimo) override;
 
   private:
     std::string argv0_;
 };
 
-// Writes all of `byte` to `fd`, as far as it takes it: a write that fails
-// ends it, as one to a program that has ended does.
-void scriviTutto(int fd, std::string_view byte);
+// Writes all of `byte` to `fd`, as far as it takes it; false where a write
+// failed, as one to a program that has ended does.
+bool scriviTutto(int fd, std::string_view byte);
+
+// Reads what `fd` holds, to its end, up to `massimo` bytes: the bytes, or,
+// past `massimo`, `troppoGrande`.
+Contenuto leggiTutto(int fd, std::size_t massimo);
 
 // Why a system call failed, from errno: the kinds the launcher words
 // itself, any other in the C library's words, in the teacher's language,

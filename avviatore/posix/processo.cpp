@@ -1,8 +1,10 @@
 // sorteggio, started with a pipe for its standard input and one for its
 // standard output; every other descriptor of the launcher's closes as it
-// starts. No shell is involved.
+// starts. No shell is involved. How it ended is told as the launcher's core
+// tells ends apart.
 #include "codifica.h"
 #include "posix.h"
+#include "regole.h"
 
 #include <array>
 #include <cerrno>
@@ -75,19 +77,41 @@ class SegnaliDellaTastiera {
     struct sigaction uscita_ {};
 };
 
-Esecuzione fallita(int errore) {
+Esecuzione fallita(Esecuzione::Fine fine, int errore) {
     Esecuzione esecuzione;
+    esecuzione.fine = fine;
     esecuzione.guasto = guastoDi(errore);
     return esecuzione;
 }
 
+// How a program that was waited for ended: the statuses it gives itself,
+// and the signals, those by which a program is asked to end told from
+// those of a crash.
+void fineDi(int stato, Esecuzione& esecuzione) {
+    if (WIFSIGNALED(stato)) {
+        const int segnale = WTERMSIG(stato);
+        const bool interruzione =
+            segnale == SIGHUP || segnale == SIGINT || segnale == SIGQUIT || segnale == SIGTERM;
+        esecuzione.fine = interruzione ? Esecuzione::Fine::interrotto : Esecuzione::Fine::crollato;
+        esecuzione.codice = static_cast<std::uint32_t>(segnale);
+        return;
+    }
+    const int uscita = WEXITSTATUS(stato);
+    esecuzione.codice = static_cast<std::uint32_t>(uscita);
+    esecuzione.fine = uscita == regole::ESTRATTI   ? Esecuzione::Fine::estratto
+                      : uscita == regole::SPIEGATO ? Esecuzione::Fine::spiegato
+                                                   : Esecuzione::Fine::stato;
+}
+
 } // namespace
 
-Esecuzione Posix::esegui(const std::wstring& programma, const std::string& ingresso) {
+Esecuzione Posix::esegui(const std::wstring& programma, const std::string& ingresso,
+                         std::size_t massimo) {
     Tubo daDare;
     Tubo daLeggere;
     if (daDare.errore() != 0 || daLeggere.errore() != 0) {
-        return fallita(daDare.errore() != 0 ? daDare.errore() : daLeggere.errore());
+        return fallita(Esecuzione::Fine::nonPartito,
+                       daDare.errore() != 0 ? daDare.errore() : daLeggere.errore());
     }
     const std::string percorso = inUtf8Esatto(programma);
     posix_spawn_file_actions_t azioni;
@@ -95,16 +119,19 @@ Esecuzione Posix::esegui(const std::wstring& programma, const std::string& ingre
     posix_spawn_file_actions_adddup2(&azioni, daDare.lettura(), STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&azioni, daLeggere.scrittura(), STDOUT_FILENO);
     // The program's signals as a program started from a shell has them,
-    // whatever the launcher ignores.
+    // whatever the launcher ignores or blocks.
     posix_spawnattr_t attributi;
     posix_spawnattr_init(&attributi);
     sigset_t predefiniti;
     sigemptyset(&predefiniti);
-    for (const int segnale : {SIGINT, SIGQUIT, SIGPIPE}) {
+    for (const int segnale : {SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGCONT, SIGCHLD}) {
         sigaddset(&predefiniti, segnale);
     }
+    sigset_t nessuno;
+    sigemptyset(&nessuno);
     posix_spawnattr_setsigdefault(&attributi, &predefiniti);
-    posix_spawnattr_setflags(&attributi, POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setsigmask(&attributi, &nessuno);
+    posix_spawnattr_setflags(&attributi, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
     const SegnaliDellaTastiera segnali;
     pid_t figlio = 0;
@@ -115,46 +142,50 @@ Esecuzione Posix::esegui(const std::wstring& programma, const std::string& ingre
     posix_spawn_file_actions_destroy(&azioni);
     posix_spawnattr_destroy(&attributi);
     if (avvio != 0) {
-        return fallita(avvio);
+        return fallita(Esecuzione::Fine::nonPartito, avvio);
     }
     daDare.chiudi(0);
     daLeggere.chiudi(1);
 
-    Esecuzione esecuzione;
-    esecuzione.partito = true;
     // Its input is a few words, which the pipe holds whole: written at
     // once, it waits for no reader. A program that ended before reading it
     // all makes the write fail, which changes nothing.
     scriviTutto(daDare.scrittura(), ingresso);
     daDare.chiudi(1);
+    Esecuzione esecuzione;
+    std::optional<int> errore;
+    bool troppo = false;
     char blocco[4096];
-    for (;;) {
+    while (!troppo) {
         const ssize_t n = ::read(daLeggere.lettura(), blocco, sizeof blocco);
         if (n < 0 && errno == EINTR) {
             continue;
         }
-        if (n < 0) {
-            esecuzione.guasto = guastoDi(errno);
-            break;
-        }
-        if (n == 0) {
+        if (n <= 0) {
+            errore = n < 0 ? std::optional<int>(errno) : std::nullopt;
             break;
         }
         esecuzione.uscita.append(blocco, static_cast<std::size_t>(n));
+        // A draw is a few words: what writes on is no sorteggio, and ends.
+        if (esecuzione.uscita.size() > massimo) {
+            troppo = true;
+            kill(figlio, SIGKILL);
+        }
     }
     // Whatever the program writes now fails rather than waits for a reader.
     daLeggere.chiudi(0);
     int stato = 0;
     while (waitpid(figlio, &stato, 0) < 0) {
         if (errno != EINTR) {
-            esecuzione.guasto = guastoDi(errno);
-            return esecuzione;
+            return fallita(Esecuzione::Fine::nonLeggibile, errno);
         }
     }
-    if (WIFSIGNALED(stato)) {
-        esecuzione.segnale = WTERMSIG(stato);
-    } else {
-        esecuzione.stato = static_cast<std::uint32_t>(WEXITSTATUS(stato));
+    fineDi(stato, esecuzione);
+    if (troppo) {
+        esecuzione.fine = Esecuzione::Fine::troppo;
+    } else if (errore) {
+        esecuzione.fine = Esecuzione::Fine::nonLeggibile;
+        esecuzione.guasto = guastoDi(*errore);
     }
     return esecuzione;
 }

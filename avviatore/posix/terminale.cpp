@@ -1,6 +1,7 @@
 // The terminal: text out, lines and keys in. A key is read with the
 // terminal in a mode of its own, which is put back however the launcher
-// ends: after the key, at a signal that ends it, and at its exit.
+// ends: after the key, at a signal that ends it, and at its exit; and
+// while it is stopped (Ctrl+Z), to be set again when it goes on (fg).
 #include "codifica.h"
 #include "posix.h"
 
@@ -14,9 +15,11 @@
 
 namespace {
 
-// The terminal's mode before the launcher changed it, and whether it is
-// changed now: read by the signal handler, so kept where it can reach them.
+// The terminal's mode before the launcher changed it, the launcher's own
+// for a key, and whether that is set now: read by the signal handlers, so
+// kept where they can reach them.
 termios modoSalvato{};
+termios modoDelTasto{};
 volatile std::sig_atomic_t modoCambiato = 0;
 
 void ripristina() {
@@ -26,12 +29,70 @@ void ripristina() {
     }
 }
 
+void gestisci(int segnale, void (*gestore)(int)) {
+    struct sigaction azione {};
+    azione.sa_handler = gestore;
+    sigemptyset(&azione.sa_mask);
+    sigaction(segnale, &azione, nullptr);
+}
+
 // A signal that ends the launcher while it waits for a key: the mode is put
 // back, and the signal then does what it would have done.
 void allaFine(int segnale) {
     ripristina();
-    std::signal(segnale, SIG_DFL);
+    gestisci(segnale, SIG_DFL);
     std::raise(segnale);
+}
+
+// Ctrl+Z: the terminal's mode is put back for the shell, and the launcher
+// stops as it would have; when it goes on, its own mode is set again.
+void allaSospensione(int /*segnale*/) {
+    const int errore = errno;
+    if (modoCambiato != 0) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &modoSalvato);
+    }
+    gestisci(SIGTSTP, SIG_DFL);
+    sigset_t sospensione;
+    sigemptyset(&sospensione);
+    sigaddset(&sospensione, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &sospensione, nullptr);
+    std::raise(SIGTSTP);
+    // Here once it goes on.
+    gestisci(SIGTSTP, allaSospensione);
+    if (modoCambiato != 0) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &modoDelTasto);
+    }
+    errno = errore;
+}
+
+// Going on after a stop that was no Ctrl+Z (SIGSTOP): the launcher's mode
+// is set again, as the shell may have put back its own.
+void allaRipresa(int /*segnale*/) {
+    const int errore = errno;
+    if (modoCambiato != 0) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &modoDelTasto);
+    }
+    errno = errore;
+}
+
+// A byte of standard input: nothing at its end or where it fails.
+std::optional<char> unByte() {
+    char c = 0;
+    ssize_t n = 0;
+    do {
+        n = ::read(STDIN_FILENO, &c, 1);
+    } while (n < 0 && errno == EINTR);
+    return n == 1 ? std::optional<char>(c) : std::nullopt;
+}
+
+// Standard input has something to read now.
+bool pronto() {
+    pollfd attende{STDIN_FILENO, POLLIN, 0};
+    int pronti = 0;
+    do {
+        pronti = poll(&attende, 1, 0);
+    } while (pronti < 0 && errno == EINTR);
+    return pronti > 0 && (attende.revents & POLLIN) != 0;
 }
 
 // How long the rest of what one key sends may take to follow its first
@@ -96,17 +157,19 @@ Tasto sequenza() {
 Posix::Posix(std::string argv0) : argv0_(std::move(argv0)) {
     // A write to the program that has ended gets EPIPE rather than ending
     // the launcher.
-    std::signal(SIGPIPE, SIG_IGN);
-    struct sigaction azione {};
-    azione.sa_handler = allaFine;
-    sigemptyset(&azione.sa_mask);
+    gestisci(SIGPIPE, SIG_IGN);
+    // The program's end is waited for, whatever the launcher's parent
+    // chose: ignored, the system would reap it unseen.
+    gestisci(SIGCHLD, SIG_DFL);
     for (const int segnale : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-        sigaction(segnale, &azione, nullptr);
+        gestisci(segnale, allaFine);
     }
+    gestisci(SIGTSTP, allaSospensione);
+    gestisci(SIGCONT, allaRipresa);
     std::atexit(ripristina);
 }
 
-void scriviTutto(int fd, std::string_view byte) {
+bool scriviTutto(int fd, std::string_view byte) {
     std::size_t scritti = 0;
     while (scritti < byte.size()) {
         const ssize_t n = ::write(fd, byte.data() + scritti, byte.size() - scritti);
@@ -114,10 +177,11 @@ void scriviTutto(int fd, std::string_view byte) {
             continue;
         }
         if (n <= 0) {
-            return;
+            return false;
         }
         scritti += static_cast<std::size_t>(n);
     }
+    return true;
 }
 
 void Posix::scrivi(const std::wstring& testo) {
@@ -132,33 +196,57 @@ std::size_t Posix::colonne() {
     return finestra.ws_col;
 }
 
-std::optional<std::wstring> Posix::leggiRiga() {
+std::optional<RigaScritta> Posix::leggiRiga(std::size_t massimo) {
     // Byte by byte, so that nothing after the line is taken from the
     // terminal before it is asked for.
     std::string riga;
-    for (;;) {
-        char c = 0;
-        const ssize_t n = ::read(STDIN_FILENO, &c, 1);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
+    bool intera = false;
+    while (riga.size() < massimo) {
+        const std::optional<char> c = unByte();
+        if (!c) {
             // Ctrl+D at the start of a line, or the end of the input.
             if (riga.empty()) {
                 return std::nullopt;
             }
+            intera = true;
             break;
         }
-        if (c == '\n') {
+        if (*c == '\n') {
+            intera = true;
             break;
         }
-        riga += c;
+        riga += *c;
     }
-    if (!riga.empty() && riga.back() == '\r') {
+    if (intera && !riga.empty() && riga.back() == '\r') {
         riga.pop_back();
     }
     const std::optional<std::wstring> testo = testoUnicode(riga);
-    return testo ? *testo : daWindows1252(riga);
+    return RigaScritta{testo ? *testo : daWindows1252(riga), intera};
+}
+
+std::vector<std::wstring> Posix::righeInAttesa() {
+    // A terminal gives its lines whole: what is ready to read is lines.
+    std::vector<std::wstring> righe;
+    constexpr std::size_t LUNGHEZZA = 1000;
+    while (isatty(STDIN_FILENO) != 0 && pronto()) {
+        const std::optional<RigaScritta> riga = leggiRiga(LUNGHEZZA);
+        if (!riga) {
+            break;
+        }
+        righe.push_back(riga->testo);
+        for (bool intera = riga->intera; !intera && pronto();) {
+            const std::optional<RigaScritta> resto = leggiRiga(LUNGHEZZA);
+            intera = !resto || resto->intera;
+        }
+    }
+    return righe;
+}
+
+std::optional<Contenuto> Posix::ingressoRediretto(std::size_t massimo) {
+    if (isatty(STDIN_FILENO) != 0) {
+        return std::nullopt;
+    }
+    return leggiTutto(STDIN_FILENO, massimo);
 }
 
 Tasto Posix::leggiTasto() {
@@ -166,13 +254,13 @@ Tasto Posix::leggiTasto() {
         return {};
     }
     // Each key as it is pressed, not echoed; Ctrl+C still interrupts.
-    termios modo = modoSalvato;
-    modo.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    modo.c_cc[VMIN] = 1;
-    modo.c_cc[VTIME] = 0;
+    modoDelTasto = modoSalvato;
+    modoDelTasto.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    modoDelTasto.c_cc[VMIN] = 1;
+    modoDelTasto.c_cc[VTIME] = 0;
     modoCambiato = 1;
     // Keys pressed before the question are dropped as the mode changes.
-    if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &modo) != 0) {
+    if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &modoDelTasto) != 0) {
         modoCambiato = 0;
         return {};
     }

@@ -2,6 +2,7 @@
 #include "codifica.h"
 #include "win32.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -54,35 +55,94 @@ std::size_t Win32::colonne() {
     return static_cast<std::size_t>(finestra.srWindow.Right - finestra.srWindow.Left + 1);
 }
 
-std::optional<std::wstring> Win32::leggiRiga() {
+std::optional<RigaScritta> Win32::leggiRiga(std::size_t massimo) {
     std::wstring riga;
     if (console(ingresso())) {
-        // A line longer than the block comes in several reads.
-        std::vector<wchar_t> blocco(512);
-        while (riga.find(L'\n') == std::wstring::npos) {
-            DWORD letti = 0;
-            if (ReadConsoleW(ingresso(), blocco.data(), static_cast<DWORD>(blocco.size()), &letti,
-                             nullptr) == 0 ||
-                letti == 0) {
-                break;
-            }
-            riga.append(blocco.data(), letti);
+        // The console gives a line at most, in pieces as long as asked for.
+        std::vector<wchar_t> blocco(std::max<std::size_t>(massimo, 2));
+        DWORD letti = 0;
+        if (ReadConsoleW(ingresso(), blocco.data(), static_cast<DWORD>(blocco.size()), &letti,
+                         nullptr) == 0 ||
+            letti == 0) {
+            return std::nullopt;
         }
+        riga.assign(blocco.data(), letti);
     } else {
         std::string byte;
         char c = 0;
         DWORD letti = 0;
-        while (byte.find('\n') == std::string::npos &&
+        while (byte.size() < massimo && byte.find('\n') == std::string::npos &&
                ReadFile(ingresso(), &c, 1, &letti, nullptr) != 0 && letti == 1) {
             byte += c;
         }
-        riga = daUtf8Esatto(byte);
+        if (byte.empty()) {
+            return std::nullopt;
+        }
+        // Piped text that is no UTF-8 was written in the ANSI code page, as
+        // files are.
+        const std::optional<std::wstring> testo = testoUnicode(byte);
+        riga = testo ? *testo : testoAnsi(byte);
+        if (byte.back() != '\n' && byte.size() < massimo) {
+            // The end of the input ended it.
+            riga += L'\n';
+        }
     }
     // Ctrl+Z at the start of a line is the console's end of input.
-    if (riga.empty() || riga.front() == 0x1A) {
+    if (!riga.empty() && riga.front() == 0x1A) {
         return std::nullopt;
     }
-    return riga.substr(0, riga.find_first_of(L"\r\n"));
+    const std::size_t fine = riga.find(L'\n');
+    const bool intera = fine != std::wstring::npos;
+    riga.erase(std::min(fine, riga.size()));
+    if (!riga.empty() && riga.back() == L'\r') {
+        riga.pop_back();
+    }
+    return RigaScritta{riga, intera};
+}
+
+std::vector<std::wstring> Win32::righeInAttesa() {
+    std::vector<std::wstring> righe;
+    if (!console(ingresso())) {
+        return righe;
+    }
+    // Lines typed ahead wait as keys in the console's input, each ended by
+    // Enter, which the console makes a line of when it is read.
+    constexpr std::size_t LUNGHEZZA = 1000;
+    for (;;) {
+        DWORD quanti = 0;
+        if (GetNumberOfConsoleInputEvents(ingresso(), &quanti) == 0 || quanti == 0) {
+            return righe;
+        }
+        std::vector<INPUT_RECORD> eventi(quanti);
+        DWORD visti = 0;
+        PeekConsoleInputW(ingresso(), eventi.data(), quanti, &visti);
+        const bool invio =
+            std::any_of(eventi.begin(), eventi.begin() + static_cast<std::ptrdiff_t>(visti),
+                        [](const INPUT_RECORD& evento) {
+                            return evento.EventType == KEY_EVENT &&
+                                   evento.Event.KeyEvent.bKeyDown != 0 &&
+                                   evento.Event.KeyEvent.wVirtualKeyCode == VK_RETURN;
+                        });
+        if (!invio) {
+            return righe;
+        }
+        std::optional<RigaScritta> riga = leggiRiga(LUNGHEZZA);
+        if (!riga) {
+            return righe;
+        }
+        righe.push_back(riga->testo);
+        while (riga && !riga->intera) {
+            riga = leggiRiga(LUNGHEZZA);
+        }
+    }
+}
+
+std::optional<Contenuto> Win32::ingressoRediretto(std::size_t massimo) {
+    const HANDLE h = ingresso();
+    if (h == nullptr || h == INVALID_HANDLE_VALUE || console(h)) {
+        return std::nullopt;
+    }
+    return leggiTutto(h, massimo);
 }
 
 Tasto Win32::leggiTasto() {

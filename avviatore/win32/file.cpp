@@ -5,31 +5,32 @@
 #include "win32.h"
 
 #include <algorithm>
+#include <bcrypt.h>
 #include <shlobj.h>
 #include <shlwapi.h>
 
 namespace {
 
-// The system's words for an error, whose inserts ("%1", the file it was
-// about) it cannot fill in.
+// The system's words for an error, as it gives them.
 std::wstring paroleDelSistema(DWORD errore) {
     TestoLocale testo;
     const DWORD n = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, errore, 0, reinterpret_cast<wchar_t*>(testo.ricevi()), 0, nullptr);
-    std::wstring parole = n > 0 ? std::wstring(testo.get(), n) : std::wstring();
-    for (std::size_t k = parole.find(L'%'); k != std::wstring::npos; k = parole.find(L'%', k)) {
-        if (k + 1 < parole.size() && parole[k + 1] >= L'1' && parole[k + 1] <= L'9') {
-            parole.replace(k, 2, L"il file");
-        } else {
-            ++k;
+    return n > 0 ? std::wstring(testo.get(), n) : std::wstring();
+}
+
+// The text of a file written, in one piece: false where a write failed.
+bool scriviTutto(HANDLE h, std::string_view dati) {
+    while (!dati.empty()) {
+        DWORD scritti = 0;
+        const auto blocco = static_cast<DWORD>(std::min<std::size_t>(dati.size(), 1U << 20));
+        if (WriteFile(h, dati.data(), blocco, &scritti, nullptr) == 0 || scritti == 0) {
+            return false;
         }
+        dati.remove_prefix(scritti);
     }
-    while (!parole.empty() && (parole.back() == L'\n' || parole.back() == L'\r' ||
-                               parole.back() == L' ' || parole.back() == L'.')) {
-        parole.pop_back();
-    }
-    return parole + L" (errore " + std::to_wstring(errore) + L")";
+    return true;
 }
 
 } // namespace
@@ -51,8 +52,18 @@ Guasto guastoDi(DWORD errore) {
     case ERROR_EXE_MACHINE_TYPE_MISMATCH:
         return {Guasto::Tipo::nonEseguibile, {}};
     default:
-        return {Guasto::Tipo::altro, paroleDelSistema(errore)};
+        return {Guasto::Tipo::altro, paroleDelSistema(errore), errore};
     }
+}
+
+std::optional<std::uint64_t> Win32::casuale() {
+    std::uint64_t numero = 0;
+    // The system's own generator, as Windows seeds it: 0 is STATUS_SUCCESS.
+    if (BCryptGenRandom(nullptr, reinterpret_cast<PUCHAR>(&numero), sizeof numero,
+                        BCRYPT_USE_SYSTEM_PREFERRED_RNG) != 0) {
+        return std::nullopt;
+    }
+    return numero;
 }
 
 std::wstring Win32::completo(const std::wstring& percorso) {
@@ -74,6 +85,37 @@ Voce Win32::voce(const std::wstring& percorso) {
     return (attributi & FILE_ATTRIBUTE_DIRECTORY) != 0 ? Voce::cartella : Voce::file;
 }
 
+Contenuto leggiTutto(HANDLE h, std::size_t massimo) {
+    Contenuto contenuto;
+    std::string letto(massimo + 1, '\0');
+    std::size_t letti = 0;
+    while (letti < letto.size()) {
+        DWORD blocco = 0;
+        const auto quanti =
+            static_cast<DWORD>(std::min<std::size_t>(letto.size() - letti, 1U << 20));
+        if (ReadFile(h, letto.data() + letti, quanti, &blocco, nullptr) == 0) {
+            const DWORD perche = GetLastError();
+            // A pipe ends when its writer closes it.
+            if (perche == ERROR_BROKEN_PIPE) {
+                break;
+            }
+            contenuto.guasto = guastoDi(perche);
+            return contenuto;
+        }
+        if (blocco == 0) {
+            break;
+        }
+        letti += blocco;
+    }
+    if (letti > massimo) {
+        contenuto.troppoGrande = true;
+        return contenuto;
+    }
+    letto.resize(letti);
+    contenuto.byte = std::move(letto);
+    return contenuto;
+}
+
 Contenuto Win32::leggiFile(const std::wstring& percorso, std::size_t massimo) {
     Contenuto contenuto;
     // Shared every way, so that a list left open in Excel or Notepad can
@@ -81,8 +123,17 @@ Contenuto Win32::leggiFile(const std::wstring& percorso, std::size_t massimo) {
     const Maniglia aperto(CreateFileW(percorso.c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!aperto) {
+        contenuto.guasto = guastoDi(GetLastError());
+        return contenuto;
+    }
+    // A device or a pipe, as \\.\pipe\... or CON, is no file to wait on.
+    if (GetFileType(aperto.get()) != FILE_TYPE_DISK) {
+        contenuto.guasto = Guasto{Guasto::Tipo::nonRegolare, {}, 0};
+        return contenuto;
+    }
     LARGE_INTEGER dimensione{};
-    if (!aperto || GetFileSizeEx(aperto.get(), &dimensione) == 0) {
+    if (GetFileSizeEx(aperto.get(), &dimensione) == 0) {
         contenuto.guasto = guastoDi(GetLastError());
         return contenuto;
     }
@@ -90,23 +141,45 @@ Contenuto Win32::leggiFile(const std::wstring& percorso, std::size_t massimo) {
         contenuto.troppoGrande = true;
         return contenuto;
     }
-    contenuto.byte.resize(static_cast<std::size_t>(dimensione.QuadPart));
-    std::size_t letti = 0;
-    while (letti < contenuto.byte.size()) {
-        DWORD blocco = 0;
-        if (ReadFile(aperto.get(), contenuto.byte.data() + letti,
-                     static_cast<DWORD>(contenuto.byte.size() - letti), &blocco, nullptr) == 0) {
-            contenuto.guasto = guastoDi(GetLastError());
-            return contenuto;
-        }
-        if (blocco == 0) {
-            // The file was cut short while it was read.
-            contenuto.guasto = Guasto{Guasto::Tipo::incompleto, {}};
-            return contenuto;
-        }
-        letti += blocco;
+    // Read to the size it had: one that shrank or grew meanwhile was cut
+    // short, or is read as it was.
+    const auto attesi = static_cast<std::size_t>(dimensione.QuadPart);
+    contenuto = leggiTutto(aperto.get(), attesi);
+    if (!contenuto.guasto && (contenuto.troppoGrande || contenuto.byte.size() < attesi)) {
+        contenuto = Contenuto{};
+        contenuto.guasto = Guasto{Guasto::Tipo::incompleto, {}, 0};
     }
     return contenuto;
+}
+
+std::optional<Guasto> Win32::sostituisciFile(const std::wstring& percorso, std::string_view dati) {
+    // Written beside it and flushed to the disk, then put in its place in
+    // one step.
+    const std::wstring nuovo = percorso + L".nuovo";
+    Maniglia scritto(CreateFileW(nuovo.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!scritto) {
+        return guastoDi(GetLastError());
+    }
+    const bool fatto = scriviTutto(scritto.get(), dati) && FlushFileBuffers(scritto.get()) != 0;
+    const DWORD errore = GetLastError();
+    scritto.rilascia();
+    if (!fatto || MoveFileExW(nuovo.c_str(), percorso.c_str(),
+                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
+        const DWORD perche = fatto ? GetLastError() : errore;
+        DeleteFileW(nuovo.c_str());
+        return guastoDi(perche);
+    }
+    return std::nullopt;
+}
+
+std::optional<Guasto> Win32::aggiungiAlFile(const std::wstring& percorso, std::string_view dati) {
+    const Maniglia aperto(CreateFileW(percorso.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                                      OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!aperto || !scriviTutto(aperto.get(), dati)) {
+        return guastoDi(GetLastError());
+    }
+    return std::nullopt;
 }
 
 std::vector<std::wstring> Win32::file(const std::wstring& cartella) {
@@ -142,6 +215,25 @@ std::optional<std::wstring> Win32::documenti(Guasto& guasto) {
         return std::nullopt;
     }
     return std::wstring(percorso.get());
+}
+
+std::optional<std::wstring> Win32::cartellaDelloStato(Guasto& guasto) {
+    // The account's own folder of this computer, %LOCALAPPDATA%, which
+    // roams with no profile: the launcher's folder in it.
+    TestoCom percorso;
+    const HRESULT esito =
+        SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_CREATE, nullptr, percorso.ricevi());
+    if (esito != S_OK) {
+        guasto = guastoDi(HRESULT_CODE(esito));
+        return std::nullopt;
+    }
+    const std::wstring cartella = unisci(percorso.get(), L"sorteggio", Sistema::windows);
+    if (CreateDirectoryW(percorsoEsteso(cartella).c_str(), nullptr) == 0 &&
+        GetLastError() != ERROR_ALREADY_EXISTS) {
+        guasto = guastoDi(GetLastError());
+        return std::nullopt;
+    }
+    return cartella;
 }
 
 Creazione Win32::creaCartella(const std::wstring& percorso, Guasto& guasto) {

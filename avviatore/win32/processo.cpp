@@ -1,7 +1,10 @@
 // sorteggio.exe, started with a pipe for its standard input and one for its
-// standard output, and given no other handle of the launcher's.
+// standard output, and given no other handle of the launcher's, in a job
+// that ends it when the launcher ends. How it ended is told as the
+// launcher's core tells ends apart.
 #include "maniglia.h"
 #include "percorsi.h"
+#include "regole.h"
 #include "win32.h"
 
 #include <thread>
@@ -68,19 +71,57 @@ class Attributi {
     DWORD errore_ = 0;
 };
 
-Esecuzione fallita(DWORD errore) {
+Esecuzione fallita(Esecuzione::Fine fine, DWORD errore) {
     Esecuzione esecuzione;
+    esecuzione.fine = fine;
     esecuzione.guasto = guastoDi(errore);
     return esecuzione;
 }
 
+// How Windows ends a program at Ctrl+C, or when its window is closed.
+constexpr DWORD USCITA_CTRL_C = 0xC000013A;
+// The exceptions by which a program that crashed ends have their highest
+// bit set, as NTSTATUS's warnings and errors do.
+constexpr DWORD ECCEZIONE = 0x80000000;
+
+// A job that ends every process in it once its last handle is closed: the
+// program's, when the launcher ends however it ends. Nothing where Windows
+// gives none.
+Maniglia lavoro() {
+    Maniglia job(CreateJobObjectW(nullptr, nullptr));
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limiti{};
+    limiti.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    if (job && SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limiti,
+                                       sizeof limiti) == 0) {
+        job.rilascia();
+    }
+    return job;
+}
+
+// How a program ended, from its exit code.
+void fineDi(DWORD stato, Esecuzione& esecuzione) {
+    esecuzione.codice = stato;
+    if (stato == USCITA_CTRL_C) {
+        esecuzione.fine = Esecuzione::Fine::interrotto;
+    } else if (stato >= ECCEZIONE) {
+        esecuzione.fine = Esecuzione::Fine::crollato;
+    } else if (stato == regole::ESTRATTI) {
+        esecuzione.fine = Esecuzione::Fine::estratto;
+    } else if (stato == regole::SPIEGATO) {
+        esecuzione.fine = Esecuzione::Fine::spiegato;
+    } else {
+        esecuzione.fine = Esecuzione::Fine::stato;
+    }
+}
+
 } // namespace
 
-Esecuzione Win32::esegui(const std::wstring& programma, const std::string& ingresso) {
+Esecuzione Win32::esegui(const std::wstring& programma, const std::string& ingresso,
+                         std::size_t massimo) {
     Tubo daDare;
     Tubo daLeggere;
     if (!crea(daDare) || !crea(daLeggere)) {
-        return fallita(GetLastError());
+        return fallita(Esecuzione::Fine::nonPartito, GetLastError());
     }
     // The program inherits copies of its ends of the pipes and of the
     // console's standard error, and nothing else; this process keeps the
@@ -91,7 +132,7 @@ Esecuzione Win32::esegui(const std::wstring& programma, const std::string& ingre
     Maniglia suaUscita = ereditabile(daLeggere.scrittura.get(), errore);
     const Maniglia errori = ereditabile(GetStdHandle(STD_ERROR_HANDLE), errore);
     if (errore != 0) {
-        return fallita(errore);
+        return fallita(Esecuzione::Fine::nonPartito, errore);
     }
     daDare.lettura.rilascia();
     daLeggere.scrittura.rilascia();
@@ -101,7 +142,7 @@ Esecuzione Win32::esegui(const std::wstring& programma, const std::string& ingre
     }
     const Attributi attributi(maniglie);
     if (attributi.errore() != 0) {
-        return fallita(attributi.errore());
+        return fallita(Esecuzione::Fine::nonPartito, attributi.errore());
     }
 
     STARTUPINFOEXW avvio{};
@@ -117,13 +158,20 @@ Esecuzione Win32::esegui(const std::wstring& programma, const std::string& ingre
     const std::wstring& percorso = semplice.size() < MAX_PATH_WINDOWS ? semplice : programma;
     std::wstring riga = L"\"" + percorso + L"\"";
     PROCESS_INFORMATION processo{};
+    // Held before it runs, until it is in the job.
     if (CreateProcessW(percorso.c_str(), riga.data(), nullptr, nullptr, TRUE,
-                       EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr, &avvio.StartupInfo,
-                       &processo) == 0) {
-        return fallita(GetLastError());
+                       EXTENDED_STARTUPINFO_PRESENT | CREATE_SUSPENDED, nullptr, nullptr,
+                       &avvio.StartupInfo, &processo) == 0) {
+        return fallita(Esecuzione::Fine::nonPartito, GetLastError());
     }
     const Maniglia figlio(processo.hProcess);
     const Maniglia filo(processo.hThread);
+    // Without a job, as where Windows allows none, it runs all the same.
+    const Maniglia job = lavoro();
+    if (job) {
+        AssignProcessToJobObject(job.get(), figlio.get());
+    }
+    ResumeThread(filo.get());
     suoIngresso.rilascia();
     suaUscita.rilascia();
     // Ctrl+C in the window now ends the program and not the launcher, which
@@ -140,16 +188,16 @@ Esecuzione Win32::esegui(const std::wstring& programma, const std::string& ingre
         daDare.scrittura.rilascia();
     });
     Esecuzione esecuzione;
-    esecuzione.partito = true;
+    std::optional<DWORD> perche;
+    bool troppo = false;
     char blocco[4096];
-    for (;;) {
+    while (!troppo) {
         DWORD letti = 0;
         if (ReadFile(daLeggere.lettura.get(), blocco, sizeof blocco, &letti, nullptr) == 0) {
             // The pipe ends when the program's end of it closes; a read that
             // failed for any other reason left its output unread.
-            const DWORD perche = GetLastError();
-            if (perche != ERROR_BROKEN_PIPE) {
-                esecuzione.guasto = guastoDi(perche);
+            if (GetLastError() != ERROR_BROKEN_PIPE) {
+                perche = GetLastError();
             }
             break;
         }
@@ -157,6 +205,11 @@ Esecuzione Win32::esegui(const std::wstring& programma, const std::string& ingre
             break;
         }
         esecuzione.uscita.append(blocco, letti);
+        // A draw is a few words: what writes on is no sorteggio, and ends.
+        if (esecuzione.uscita.size() > massimo) {
+            troppo = true;
+            TerminateProcess(figlio.get(), 1);
+        }
     }
     // Whatever the program writes now fails rather than waits for a reader.
     daLeggere.lettura.rilascia();
@@ -165,6 +218,12 @@ Esecuzione Win32::esegui(const std::wstring& programma, const std::string& ingre
     SetConsoleCtrlHandler(nullptr, FALSE);
     DWORD stato = 0;
     GetExitCodeProcess(figlio.get(), &stato);
-    esecuzione.stato = stato;
+    fineDi(stato, esecuzione);
+    if (troppo) {
+        esecuzione.fine = Esecuzione::Fine::troppo;
+    } else if (perche) {
+        esecuzione.fine = Esecuzione::Fine::nonLeggibile;
+        esecuzione.guasto = guastoDi(*perche);
+    }
     return esecuzione;
 }

@@ -19,23 +19,36 @@ class Win32 final : public Piattaforma {
     // console.cpp
     void scrivi(const std::wstring& testo) override;
     std::size_t colonne() override;
-    std::optional<std::wstring> leggiRiga() override;
+    std::optional<RigaScritta> leggiRiga(std::size_t massimo) override;
+    std::vector<std::wstring> righeInAttesa() override;
     Tasto leggiTasto() override;
     bool finestraPropria() override;
+    std::optional<Contenuto> ingressoRediretto(std::size_t massimo) override;
 
     // file.cpp
+    std::optional<std::uint64_t> casuale() override;
     std::wstring completo(const std::wstring& percorso) override;
     Voce voce(const std::wstring& percorso) override;
     Contenuto leggiFile(const std::wstring& percorso, std::size_t massimo) override;
+    std::optional<Guasto> sostituisciFile(const std::wstring& percorso,
+                                          std::string_view dati) override;
+    std::optional<Guasto> aggiungiAlFile(const std::wstring& percorso,
+                                         std::string_view dati) override;
     std::vector<std::wstring> file(const std::wstring& cartella) override;
     std::optional<std::wstring> documenti(Guasto& guasto) override;
+    std::optional<std::wstring> cartellaDelloStato(Guasto& guasto) override;
     Creazione creaCartella(const std::wstring& percorso, Guasto& guasto) override;
     std::wstring testoAnsi(std::string_view salvato) override;
     std::wstring cartellaDellAvviatore() override;
 
     // processo.cpp
-    Esecuzione esegui(const std::wstring& programma, const std::string& ingresso) override;
+    Esecuzione esegui(const std::wstring& programma, const std::string& ingresso,
+                      std::size_t massimo) override;
 };
+
+// Reads what `h` holds, to its end, up to `massimo` bytes: the bytes, or,
+// past `massimo`, `troppoGrande`.
+Contenuto leggiTutto(HANDLE h, std::size_t massimo);
 
 // Why a Win32 call failed, from GetLastError(): the kinds the launcher
 // words itself, any other in the system's words with its code.
