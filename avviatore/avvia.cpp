@@ -379,11 +379,16 @@ class Avviatore {
             d_.scrivi(testi::tuttiAssenti());
             return std::nullopt;
         }
+        // A round gone on with draws first among those not yet drawn, who
+        // are chosen among there where they are more than the program reads.
+        if (!giro.usciti.empty()) {
+            return estrai(classe, presenti, presenti, giro, Azione::giro);
+        }
         const std::vector<Alunno> partecipanti =
             presenti.size() > MASSIMO
                 ? chiPartecipa(presenti, alunni, testi::domandaChiPartecipa(presenti.size()))
                 : presenti;
-        return estrai(classe, presenti, partecipanti, giro);
+        return estrai(classe, presenti, partecipanti, giro, Azione::ancora);
     }
 
     // Those of `tra` that the teacher chooses by the numbers of the class's
@@ -416,6 +421,8 @@ class Avviatore {
         Giro giro;
         giro.impronta = improntaDi(classe.alunni);
         fileDelGiro_.reset();
+        storicoInSospeso_.clear();
+        storicoNonScritto_ = false;
         if (!classe.file) {
             return giro;
         }
@@ -472,12 +479,14 @@ class Avviatore {
         }
     }
 
-    // Adds a draw to the class's record, beside its file; a failure is said
-    // once, and the draw stays on the screen.
+    // Adds a draw to the class's record, beside its file. A draw that
+    // cannot be written is kept, and written with the next one that can: a
+    // failure is said once, and so is the writing of what it kept.
     void registra(const Classe& classe, const std::vector<Alunno>& estratti) {
-        if (!classe.file || storicoNonScritto_) {
+        if (!classe.file) {
             return;
         }
+        storicoInSospeso_ += rigaDelloStorico(p_.dataEOra(p_.secondo()), estratti);
         const std::wstring cartella = cartellaDelloStorico(*classe.file, sistema_);
         const std::wstring file = fileDelloStorico(*classe.file, sistema_);
         Guasto guasto;
@@ -485,15 +494,22 @@ class Avviatore {
         if (p_.creaCartella(percorso(cartella), guasto) == Creazione::fallita) {
             fallito = guasto;
         } else {
-            const std::string riga =
-                (p_.voce(percorso(file)) == Voce::assente ? inizioDelloStorico() : "") +
-                rigaDelloStorico(p_.dataEOra(p_.secondo()), estratti);
-            fallito = p_.aggiungiAlFile(percorso(file), riga);
+            const std::string nuovo =
+                p_.voce(percorso(file)) == Voce::assente ? inizioDelloStorico() : "";
+            fallito = p_.aggiungiAlFile(percorso(file), nuovo + storicoInSospeso_);
         }
         if (fallito) {
-            d_.scrivi(testi::storicoNonScritto(file, *fallito));
+            if (!storicoNonScritto_) {
+                d_.scrivi(testi::storicoNonScritto(file, *fallito));
+            }
             storicoNonScritto_ = true;
+            return;
         }
+        if (storicoNonScritto_) {
+            d_.scrivi(testi::storicoDiNuovoScritto(file));
+        }
+        storicoNonScritto_ = false;
+        storicoInSospeso_.clear();
     }
 
     // Waits until the clock has passed the second `secondo`: the program
@@ -624,16 +640,21 @@ class Avviatore {
         return tra;
     }
 
-    // Has the program draw among `partecipanti`, and among them again, or
-    // among those not yet drawn in the round, as the teacher asks.
+    // Has the program draw as `prima` asks, then among `partecipanti`
+    // again, or among those not yet drawn in the round, as the teacher
+    // asks. Participants more than the program reads, who were never
+    // chosen, are those of the first draw.
     int estrai(const Classe& classe, const std::vector<Alunno>& presenti,
-               const std::vector<Alunno>& partecipanti, Giro& giro) {
+               std::vector<Alunno> partecipanti, Giro& giro, Azione prima) {
         const std::size_t larghezza = cifreDeiNumeri(classe.alunni);
         gruppo_.clear();
-        for (Azione azione = Azione::ancora; azione != Azione::chiudi; azione = dopoLEstrazione()) {
+        for (Azione azione = prima; azione != Azione::chiudi; azione = dopoLEstrazione()) {
             const bool nelGiro = azione == Azione::giro;
             const std::vector<Alunno> tra =
                 nelGiro ? delGiro(classe, presenti, giro) : partecipanti;
+            if (partecipanti.size() > MASSIMO) {
+                partecipanti = tra;
+            }
             const Sorteggiati sorteggiati = estraiTra(tra);
             if (sorteggiati.fine) {
                 return *sorteggiati.fine;
@@ -671,6 +692,8 @@ class Avviatore {
     // What could not be written, and has been said.
     bool giroNonSalvato_ = false;
     bool storicoNonScritto_ = false;
+    // The rows of the class's record still to be written.
+    std::string storicoInSospeso_;
 };
 
 } // namespace

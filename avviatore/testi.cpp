@@ -135,7 +135,7 @@ std::wstring motivo(const Guasto& guasto) {
     case Guasto::Tipo::accessoNegato:
         return L"accesso negato";
     case Guasto::Tipo::inUso:
-        return L"è aperto in un altro programma, che non lo lascia leggere: chiudetelo e riprovate";
+        return L"è aperto in un altro programma, che non lo lascia usare: chiudetelo e riprovate";
     case Guasto::Tipo::cartella:
         return L"è una cartella";
     case Guasto::Tipo::nonRegolare:
@@ -579,7 +579,11 @@ std::wstring giroNonSalvato(const Guasto& guasto) {
 
 std::wstring storicoNonScritto(const std::wstring& file, const Guasto& guasto) {
     return L"Non riesco a scrivere le estrazioni in " + file + L": " + motivo(guasto) +
-           L". Restano solo sullo schermo.\n";
+           L". Le tengo da parte, e riprovo alla prossima.\n";
+}
+
+std::wstring storicoDiNuovoScritto(const std::wstring& file) {
+    return L"Ora le estrazioni sono scritte in " + file + L", anche quelle tenute da parte.\n";
 }
 
 std::wstring estratti(const std::vector<Alunno>& estratti, std::size_t larghezza) {

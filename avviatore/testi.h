@@ -107,8 +107,10 @@ std::wstring ancoraGiro();
 std::wstring giroNuovo();
 std::wstring giroIlleggibile();
 std::wstring giroNonSalvato(const Guasto& guasto);
-// The record of the draws, which could not be written at `file`.
+// The record of the draws, which could not be written at `file`, and then
+// could, with the draws kept meanwhile.
 std::wstring storicoNonScritto(const std::wstring& file, const Guasto& guasto);
+std::wstring storicoDiNuovoScritto(const std::wstring& file);
 
 // The draw's title: among everyone, or among the `rimasti` not yet drawn,
 // or the one left.

@@ -6,6 +6,8 @@
 # their system compiles them. clang-format reads every source, shellcheck
 # every shell script.
 find_program(SORTEGGIO_CLANG_TIDY clang-tidy REQUIRED)
+# clang-tidy's own driver, which reads the units side by side.
+find_program(SORTEGGIO_RUN_CLANG_TIDY run-clang-tidy REQUIRED)
 find_program(SORTEGGIO_CPPCHECK cppcheck REQUIRED)
 find_program(SORTEGGIO_CLANG_FORMAT clang-format REQUIRED)
 
@@ -29,13 +31,13 @@ set(unita_cppcheck ${unita})
 if(WIN32)
     # clang reads the mingw-w64 commands as a compiler for that target,
     # with GCC's C++ library, which it does not find by itself.
-    set(tidy_extra --extra-arg=--target=${CMAKE_CXX_COMPILER_TARGET})
+    set(tidy_extra -extra-arg=--target=${CMAKE_CXX_COMPILER_TARGET})
     if(NOT CMAKE_CXX_COMPILER_TARGET)
-        set(tidy_extra --extra-arg=--target=i686-w64-mingw32)
+        set(tidy_extra -extra-arg=--target=i686-w64-mingw32)
     endif()
     foreach(cartella ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
         if(cartella MATCHES "/c[+][+]")
-            list(APPEND tidy_extra --extra-arg=-isystem${cartella})
+            list(APPEND tidy_extra -extra-arg=-isystem${cartella})
         endif()
     endforeach()
     set(cppcheck_extra --platform=win32W --library=windows -D_WIN32 -DUNICODE -D_UNICODE)
@@ -45,9 +47,19 @@ else()
     list(APPEND unita_cppcheck ${fuzz})
 endif()
 
+# The units, as a pattern of their paths, which is how the driver takes
+# them; each is read by a clang-tidy of its own, as many at once as the
+# machine has processors.
+set(filtro "")
+foreach(sorgente ${unita})
+    string(REGEX REPLACE "([][.+*?^$(){}|\\])" "\\\\\\1" sorgente "${sorgente}")
+    list(APPEND filtro "${sorgente}")
+endforeach()
+list(JOIN filtro "|" filtro)
+cmake_host_system_information(RESULT processori QUERY NUMBER_OF_LOGICAL_CORES)
 add_test(NAME analisi.clang_tidy
-         COMMAND ${SORTEGGIO_CLANG_TIDY} -p ${PROJECT_BINARY_DIR} --quiet
-                 --warnings-as-errors=* ${tidy_extra} ${unita})
+         COMMAND ${SORTEGGIO_RUN_CLANG_TIDY} -clang-tidy-binary ${SORTEGGIO_CLANG_TIDY}
+                 -p ${PROJECT_BINARY_DIR} -quiet -j ${processori} ${tidy_extra} "^(${filtro})$")
 # The tables of the tests are read through GetParam(), which cppcheck does
 # not follow.
 add_test(NAME analisi.cppcheck

@@ -91,7 +91,7 @@ int main() {
     SetUnhandledExceptionFilter(senzaRapporto);
     volatile int* const nessuno = nullptr;
     // cppcheck-suppress nullPointer ; the crash is the point
-    *nessuno = 1;
+    *nessuno = 1; // NOLINT(clang-analyzer-core.NullDereference): the crash is the point
     return 0;
 #endif
 }

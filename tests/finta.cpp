@@ -77,8 +77,17 @@ std::optional<std::string> Finta::scritto(const std::wstring& percorso) const {
     return trovato->second.byte;
 }
 
-void Finta::nonScrivibile(const std::wstring& percorso, Guasto guasto) {
-    nonScrivibili_[delSistema(percorso)] = std::move(guasto);
+void Finta::nonScrivibile(const std::wstring& percorso, Guasto guasto, std::size_t volte) {
+    nonScrivibili_[delSistema(percorso)] = {std::move(guasto), volte};
+}
+
+std::optional<Guasto> Finta::fallisce(const std::wstring& percorso) {
+    const auto trovato = nonScrivibili_.find(percorso);
+    if (trovato == nonScrivibili_.end() || trovato->second.volte == 0) {
+        return std::nullopt;
+    }
+    --trovato->second.volte;
+    return trovato->second.guasto;
 }
 
 void Finta::estrae(std::vector<std::size_t> posti, std::function<void(Esecuzione&)> poi) {
@@ -206,18 +215,16 @@ Contenuto Finta::leggiFile(const std::wstring& percorso, std::size_t massimo) {
 }
 
 std::optional<Guasto> Finta::sostituisciFile(const std::wstring& percorso, std::string_view byte) {
-    const auto guasto = nonScrivibili_.find(percorso);
-    if (guasto != nonScrivibili_.end()) {
-        return guasto->second;
+    if (std::optional<Guasto> guasto = fallisce(percorso)) {
+        return guasto;
     }
     file_[percorso] = Contenuto{std::string(byte), false, std::nullopt};
     return std::nullopt;
 }
 
 std::optional<Guasto> Finta::aggiungiAlFile(const std::wstring& percorso, std::string_view byte) {
-    const auto guasto = nonScrivibili_.find(percorso);
-    if (guasto != nonScrivibili_.end()) {
-        return guasto->second;
+    if (std::optional<Guasto> guasto = fallisce(percorso)) {
+        return guasto;
     }
     file_[percorso].byte += byte;
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -35,8 +36,10 @@ class Finta final : public Piattaforma {
     void togliFile(const std::wstring& percorso);
     // A file's bytes, as the core wrote them; nothing where there is none.
     std::optional<std::string> scritto(const std::wstring& percorso) const;
-    // A file that cannot be written, and why.
-    void nonScrivibile(const std::wstring& percorso, Guasto guasto);
+    // A file that cannot be written, and why: the first `volte` times it is
+    // written to, or always.
+    void nonScrivibile(const std::wstring& percorso, Guasto guasto,
+                       std::size_t volte = std::numeric_limits<std::size_t>::max());
     // The files a folder lists, in the order the system's file manager
     // shows them.
     void elenca(const std::wstring& cartella, std::vector<std::wstring> nomi);
@@ -124,7 +127,13 @@ class Finta final : public Piattaforma {
     std::set<std::wstring> cartelle_;
     std::map<std::wstring, std::vector<std::wstring>> elenchi_;
     std::map<std::wstring, Guasto> impossibili_;
-    std::map<std::wstring, Guasto> nonScrivibili_;
+    struct NonScrivibile {
+        Guasto guasto;
+        std::size_t volte = 0;
+    };
+    std::map<std::wstring, NonScrivibile> nonScrivibili_;
+    // Whether a write to `percorso` fails now: its reason.
+    std::optional<Guasto> fallisce(const std::wstring& percorso);
     // The clock: a calendar second, then the time since it, which only the
     // core's waits and the program's runs move on.
     std::time_t inizio_ = 1798000000;

@@ -4,7 +4,9 @@
 #include "avvia.h"
 #include "casi.h"
 #include "finta.h"
+#include "giro.h"
 #include "regole.h"
+#include "testo.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -1271,7 +1273,7 @@ INSTANTIATE_TEST_SUITE_P(
                 f.tasti.push_back(ESC);
             },
             L"Il file «3B.txt» non si può aprire: è aperto in un altro programma, che non lo "
-            L"lascia leggere: chiudetelo e riprovate.\n"
+            L"lascia usare: chiudetelo e riprovate.\n"
             L"\n" +
                 CHIUDI,
             ERRORE_DELL_AVVIATORE),
@@ -1421,6 +1423,283 @@ INSTANTIATE_TEST_SUITE_P(
               0, {ingresso(2)})),
     NomeDelCaso());
 
+const std::wstring CLASSI_LINUX = QUI_LINUX + L"/Classi";
+
+// The usage, as --help shows it, with the folder of the classes.
+std::wstring aiutoSuLinux(const std::wstring& classi) {
+    return L"Uso: avvia-sorteggio [FILE]\n\nEstrae a sorte due alunni di una classe: dal FILE "
+           L"della "
+           L"classe (.txt, .csv o\n.tsv), o, senza FILE, da una delle classi della cartella\n" +
+           classi +
+           L", o tra gli alunni scritti a mano.\n\n  avvia-sorteggio 3B.csv\n  avvia-sorteggio "
+           L"\"Classe 3B.csv\"   (un nome con uno spazio va tra virgolette)\n  avvia-sorteggio "
+           L"--help      questo aiuto\n  avvia-sorteggio --version   la versione\n\nLa guida: man "
+           L"avvia-sorteggio.\n";
+}
+
+// What the command line asks for but a class, said at once, in a shell
+// whose window stays: nothing waits.
+INSTANTIATE_TEST_SUITE_P(
+    RigaDiComando, Avvio,
+    ::testing::Values(
+        linux(
+            "help", {L"--help"}, [](Finta& f) { f.aggiungiCartella(CLASSI_LINUX); },
+            aiutoSuLinux(CLASSI_LINUX), 0),
+        // Where no Classi is beside it, the one in the Documents folder,
+        // named but not made.
+        linux(
+            "h_senza_classi", {L"-h"}, [](Finta& f) { f.cartellaDocumenti = DOCUMENTI_LINUX; },
+            aiutoSuLinux(L"/home/maria/Documenti/Classi"), 0),
+        // Asked for, help needs no program beside it.
+        windows(
+            "punto_di_domanda", {L"/?"},
+            [](Finta& f) {
+                f.aggiungiCartella(CLASSI);
+                f.togliFile(QUI_WINDOWS + L"\\programma\\sorteggio.exe");
+                f.propria = false;
+            },
+            L"Uso: \"Avvia sorteggio.exe\" [FILE]\n\nEstrae a sorte due alunni di una classe: "
+            L"dal FILE della classe (.txt, .csv o .tsv), o, senza FILE, da una delle classi\n"
+            L"della cartella C:\\Scuola\\sorteggio\\Classi, o tra gli alunni scritti a "
+            L"mano.\n\n  \"Avvia sorteggio.exe\" 3B.csv\n  \"Avvia sorteggio.exe\" \"Classe "
+            L"3B.csv\"   (un nome con uno spazio va tra virgolette)\n  \"Avvia sorteggio.exe\" "
+            L"/?   questo aiuto\n\nLa guida è LEGGIMI.txt, accanto ad Avvia sorteggio.\n",
+            0),
+        linux(
+            "version", {L"--version"}, [](Finta& /*f*/) {},
+            L"avvia-sorteggio " + largo(SORTEGGIO_VERSIONE) + L"\n", 0),
+        // A name with a blank, without its quotes.
+        linux(
+            "senza_virgolette", {L"Classe", L"3B.csv"},
+            [](Finta& f) {
+                f.aggiungiFile(L"Classe 3B.csv", "Rossi\n");
+                f.propria = false;
+            },
+            L"Avete dato 2 parole ad avvia-sorteggio, ma il file «Classe 3B.csv» è uno solo:\nun "
+            L"nome con uno spazio va tra virgolette, così:\n  avvia-sorteggio \"Classe 3B.csv\"\n",
+            ERRORE_DELL_AVVIATORE),
+        linux(
+            "due_file_su_linux", {L"3B.csv", L"4A.csv"}, [](Finta& f) { f.propria = false; },
+            L"Avete dato 2 file ad avvia-sorteggio: datene uno solo, quello della classe.\n",
+            ERRORE_DELL_AVVIATORE),
+        linux(
+            "opzione_ignota", {L"-x"}, [](Finta& f) { f.propria = false; },
+            L"avvia-sorteggio non conosce l'opzione «-x»: avvia-sorteggio --help dice come si\n"
+            L"usa.\n",
+            ERRORE_DELL_AVVIATORE),
+        // A file whose name begins with a hyphen is no option.
+        linux("file_col_trattino", {L"-3B.txt"},
+              [](Finta& f) {
+                  f.aggiungiFile(L"-3B.txt", "Rossi\n");
+                  f.righe = {L""};
+                  f.estrae({1, 1});
+                  f.tasti.push_back(ESC);
+              },
+              L"Elenco: -3B.txt\n\nLa classe ha un alunno:\n  1  Rossi\n\n" + ASSENTI +
+                  L"\n\nEstratti:\n  1  Rossi\n  1  Rossi\n\n" + TASTI,
+              0, {ingresso(1)}),
+        // A bare name not in the current folder, found in Classi.
+        linux("nome_nudo_in_classi", {L"3B.txt"},
+              [](Finta& f) {
+                  f.aggiungiCartella(CLASSI_LINUX);
+                  f.aggiungiFile(CLASSI_LINUX + L"/3B.txt", "Rossi\n");
+                  f.righe = {L""};
+                  f.estrae({1, 1});
+                  f.tasti.push_back(ESC);
+              },
+              L"Elenco: 3B.txt\n\nLa classe ha un alunno:\n  1  Rossi\n\n" + ASSENTI +
+                  L"\n\nEstratti:\n  1  Rossi\n  1  Rossi\n\n" + TASTI,
+              0, {ingresso(1)})),
+    NomeDelCaso());
+
+// Standard input that is no keyboard: the class, as a file would be, drawn
+// once with no question; and what is typed, bounded.
+INSTANTIATE_TEST_SUITE_P(
+    Ingresso, Avvio,
+    ::testing::Values(
+        linux("classe_data_con_il_minore", {},
+              [](Finta& f) {
+                  f.rediretto = "Cognome;Nome\nRossi;Mario\nBianchi;Anna\nVerdi;Ugo\n";
+                  f.estrae({3, 1});
+                  f.propria = false;
+              },
+              L"L'intestazione delle colonne, «Cognome;Nome», non è un alunno.\n"
+              L"\n"
+              L"La classe ha 3 alunni:\n"
+              L"  1  Rossi Mario   2  Bianchi Anna  3  Verdi Ugo\n"
+              L"\n"
+              L"\n"
+              L"Estratti:\n"
+              L"  3  Verdi Ugo\n"
+              L"  1  Rossi Mario\n",
+              0, {ingresso(3)}),
+        linux(
+            "troppi_dati_con_il_minore", {},
+            [](Finta& f) {
+                f.rediretto = "A\nB\nC\nD\nE\nF\nG\nH\nI\nL\nM\n";
+                f.propria = false;
+            },
+            L"\n"
+            L"La classe ha 11 alunni:\n"
+            L"   1  A   2  B   3  C   4  D   5  E   6  F   7  G   8  H   9  I  10  L  11  M\n"
+            L"\n"
+            L"La classe ha 11 alunni, ma il programma estrae tra 10 al massimo, e qui nessuno\n"
+            L"può scegliere chi partecipa. Date ad avvia-sorteggio il file della classe, che\n"
+            L"chiede chi partecipa.\n",
+            ERRORE_DELL_AVVIATORE),
+        linux(
+            "niente_con_il_minore", {},
+            [](Finta& f) {
+                f.rediretto = "";
+                f.propria = false;
+            },
+            L"\nNell'elenco non c'è nessun alunno: nessuno da estrarre.\n", 0),
+        linux(
+            "binario_con_il_minore", {},
+            [](Finta& f) {
+                f.rediretto = "\x7F"
+                              "ELF\x02\x01";
+                f.propria = false;
+            },
+            L"Il file dato con < non è un elenco: non è un file di testo.\n"
+            L"Da LibreOffice Calc, un elenco si salva così: \"File\", \"Salva con nome\", e "
+            L"come\ntipo \"Testo CSV\".\n"
+            L"Date ad avvia-sorteggio il file salvato.\n",
+            ERRORE_DELL_AVVIATORE),
+        // A line longer than any answer is asked for again.
+        windows("riga_troppo_lunga", {FILE_3B},
+                con3B(elenco({"Rossi", "Bianchi"}),
+                      [](Finta& f) {
+                          f.righe = {std::wstring(1001, L'1'), L""};
+                          f.estrae({1, 2});
+                          f.tasti.push_back(ESC);
+                      }),
+                L"Elenco: 3B.txt\n\nLa classe ha 2 alunni:\n  1  Rossi    2  Bianchi\n\n" +
+                    ASSENTI + std::wstring(1001, L'1') +
+                    L"\nQuesta riga è troppo lunga per una risposta.\n" + ASSENTI +
+                    L"\n\nEstratti:\n  1  Rossi\n  2  Bianchi\n\n" + TASTI,
+                0, {ingresso(2)}),
+        // The end of the input at the menu.
+        windows(
+            "fine_al_menu", {},
+            [](Finta& f) {
+                f.elenca(CLASSI, {L"3B.txt"});
+                f.righe = {L"x"};
+            },
+            L"Classi nella cartella C:\\Scuola\\sorteggio\\Classi:\n"
+            L"  1  3B.txt\n"
+            L"  0  scrivo gli alunni a mano\n"
+            L"\n"
+            L"Quale classe? Scrivete il numero e premete Invio: x\n"
+            L"Scrivete un numero da 0 a 1 e premete Invio: \n"
+            L"L'input è finito: nessuna estrazione.\n"
+            L"\n" +
+                CHIUDI,
+            ERRORE_DELL_AVVIATORE)),
+    NomeDelCaso());
+
+// A class chosen from the menu that cannot be drawn from: the reason said,
+// and the menu again; a list typed from the menu, too.
+INSTANTIATE_TEST_SUITE_P(
+    DiNuovoIlMenu, Avvio,
+    ::testing::Values(windows(
+        "finche_una_classe_si_estrae", {},
+        [](Finta& f) {
+            f.elenca(CLASSI, {L"1A.txt", L"2B.txt", L"3C.txt"});
+            f.aggiungiFile(CLASSI + L"\\1A.txt", "\x01\x02");
+            f.aggiungiFile(CLASSI + L"\\2B.txt", elenco({"Rossi"}));
+            f.aggiungiFile(CLASSI + L"\\3C.txt", elenco({"Verdi"}));
+            f.righe = {L"1", L"2", L"1", L"0", L"STOP", L"3", L""};
+            f.estrae({1, 1});
+            f.tasti.push_back(ESC);
+        },
+        L"Classi nella cartella C:\\Scuola\\sorteggio\\Classi:\n"
+        L"  1  1A.txt\n"
+        L"  2  2B.txt\n"
+        L"  3  3C.txt\n"
+        L"  0  scrivo gli alunni a mano\n"
+        L"\n"
+        L"Quale classe? Scrivete il numero e premete Invio: 1\n"
+        L"\n"
+        L"Il file «1A.txt» non è un elenco: non è un file di testo.\n"
+        L"Da Excel, un elenco si salva così: \"File\", \"Salva con nome\", e come tipo \"CSV UTF-8 "
+        L"(delimitato da virgole)\".\n"
+        L"Trascinate sopra Avvia sorteggio il file salvato.\n"
+        L"\n"
+        L"Classi nella cartella C:\\Scuola\\sorteggio\\Classi:\n"
+        L"  1  1A.txt\n"
+        L"  2  2B.txt\n"
+        L"  3  3C.txt\n"
+        L"  0  scrivo gli alunni a mano\n"
+        L"\n"
+        L"Quale classe? Scrivete il numero e premete Invio: 2\n"
+        L"\n"
+        L"Elenco: 2B.txt\n"
+        L"\n"
+        L"La classe ha un alunno:\n"
+        L"  1  Rossi\n"
+        L"\n" +
+            ASSENTI +
+            L"1\n"
+            L"È assente il numero 1.\n"
+            L"Sono tutti assenti: nessuno da estrarre.\n"
+            L"\n"
+            L"Classi nella cartella C:\\Scuola\\sorteggio\\Classi:\n"
+            L"  1  1A.txt\n"
+            L"  2  2B.txt\n"
+            L"  3  3C.txt\n"
+            L"  0  scrivo gli alunni a mano\n"
+            L"\n"
+            L"Quale classe? Scrivete il numero e premete Invio: 0\n"
+            L"\n" +
+            A_MANO +
+            L"   1  STOP\n"
+            L"\n"
+            L"Nell'elenco non c'è nessun alunno: nessuno da estrarre.\n"
+            L"\n"
+            L"Classi nella cartella C:\\Scuola\\sorteggio\\Classi:\n"
+            L"  1  1A.txt\n"
+            L"  2  2B.txt\n"
+            L"  3  3C.txt\n"
+            L"  0  scrivo gli alunni a mano\n"
+            L"\n"
+            L"Quale classe? Scrivete il numero e premete Invio: 3\n"
+            L"\n"
+            L"Elenco: 3C.txt\n"
+            L"\n"
+            L"La classe ha un alunno:\n"
+            L"  1  Verdi\n"
+            L"\n" +
+            ASSENTI +
+            L"\n"
+            L"\n"
+            L"Estratti:\n"
+            L"  1  Verdi\n"
+            L"  1  Verdi\n"
+            L"\n" +
+            TASTI,
+        0, {ingresso(1)})),
+    NomeDelCaso());
+
+// All that is typed is bounded: what goes on past any teacher's typing,
+// as /dev/zero would, is taken as the end of the input.
+TEST(Avvio, TuttoIlTestoScrittoHaUnLimite) {
+    Finta finta(Sistema::posix, QUI_LINUX);
+    finta.aggiungiFile(L"/home/maria/3B.txt", "Rossi\n");
+    finta.propria = false;
+    const std::wstring riga(5000, L'\0');
+    for (int k = 0; k < 1000; ++k) {
+        finta.righe.emplace_back(riga);
+    }
+    EXPECT_EQ(avvia(finta, Sistema::posix, {L"/home/maria/3B.txt"}), ERRORE_DELL_AVVIATORE);
+    const std::wstring fine = L"\nL'input è finito: nessuna estrazione.\n";
+    EXPECT_EQ(finta.schermo.substr(finta.schermo.size() - fine.size()), fine);
+    // A line read on, in pieces, to its end, where it is dropped; past 1 MiB
+    // of them, nothing more is read.
+    EXPECT_GE(finta.righe.size(), 1000U - ((std::size_t{1} << 20) / riga.size() + 1));
+    EXPECT_TRUE(finta.ingressi.empty());
+}
+
 // N never starts the program in the second that the last run ended in, and
 // so started in, however quickly it is pressed.
 TEST(Avvio, AncoraInUnSecondoSuccessivo) {
@@ -1439,6 +1718,363 @@ TEST(Avvio, AncoraInUnSecondoSuccessivo) {
         EXPECT_GT(finta.avvii[k], finta.avvii[k - 1]);
     }
     EXPECT_EQ(finta.programmaAvviato, L"\\\\?\\C:\\Scuola\\sorteggio\\programma\\sorteggio.exe");
+}
+
+// The program may write no more than a draw could.
+TEST(Avvio, LUscitaDelProgrammaHaUnLimite) {
+    Finta finta(Sistema::windows, QUI_WINDOWS);
+    finta.aggiungiFile(FILE_3B, elenco({"Rossi"}));
+    finta.righe = {L""};
+    finta.estrae({1, 1});
+    finta.tasti.push_back(ESC);
+    ASSERT_EQ(avvia(finta, Sistema::windows, {FILE_3B}), 0);
+    EXPECT_EQ(finta.massimaUscita, std::size_t{64} << 10);
+}
+
+// Who takes part and the keys, where only the core decides.
+INSTANTIATE_TEST_SUITE_P(
+    Partecipanti, Avvio,
+    ::testing::Values(
+        // Eleven, one absent: ten are left, whom the program takes all.
+        windows("dieci_presenti_su_undici", {FILE_3B},
+                con3B(elenco({"A", "B", "C", "D", "E", "F", "G", "H", "I", "L", "M"}),
+                      [](Finta& f) {
+                          f.righe = {L"11"};
+                          f.estrae({10, 1});
+                          f.tasti.push_back(ESC);
+                      }),
+                L"Elenco: 3B.txt\n"
+                L"\n"
+                L"La classe ha 11 alunni:\n"
+                L"   1  A   2  B   3  C   4  D   5  E   6  F   7  G   8  H   9  I  10  L  11  M\n"
+                L"\n" +
+                    ASSENTI +
+                    L"11\n"
+                    L"È assente il numero 11.\n"
+                    L"\n"
+                    L"Estratti:\n"
+                    L"  10  L\n"
+                    L"   1  A\n"
+                    L"\n" +
+                    TASTI,
+                0, {ingresso(10)}),
+        // Esc in the draw's first second is a key meant for before, as any.
+        windows("esc_nel_primo_secondo", {FILE_3B},
+                con3B(elenco({"Rossi", "Bianchi"}),
+                      [](Finta& f) {
+                          f.righe = {L""};
+                          f.estrae({1, 2});
+                          f.estrae({2, 1});
+                          f.tasti = {tasto(Tasto::Tipo::esc, 300ms), carattere(L'n'), ESC};
+                      }),
+                L"Elenco: 3B.txt\n\nLa classe ha 2 alunni:\n  1  Rossi    2  Bianchi\n\n" +
+                    ASSENTI + L"\n\nEstratti:\n  1  Rossi\n  2  Bianchi\n\n" + TASTI +
+                    L"\nEstratti:\n  2  Bianchi\n  1  Rossi\n\n" + TASTI,
+                0, {ingresso(2), ingresso(2)}),
+        // The program is given the numbers in an order of the system's
+        // randomness, and its draws are of places in that order: 5 % 3
+        // leaves the third where it is, 4 % 2 swaps the first two.
+        windows(
+            "in_un_ordine_nuovo", {FILE_3B},
+            con3B(elenco({"Rossi", "Bianchi", "Verdi"}),
+                  [](Finta& f) {
+                      f.righe = {L""};
+                      f.casuali = {5, 4};
+                      f.estrae({1, 3});
+                      f.tasti.push_back(ESC);
+                  }),
+            L"Elenco: 3B.txt\n\nLa classe ha 3 alunni:\n  1  Rossi    2  Bianchi  3  Verdi\n\n" +
+                ASSENTI + L"\n\nEstratti:\n  2  Bianchi\n  3  Verdi\n\n" + TASTI,
+            0, {ingressoDi({2, 1, 3})})),
+    NomeDelCaso());
+
+// The class of 14 whose first draws were among the first ten: the round
+// goes on past them, among all those present not yet drawn.
+INSTANTIATE_TEST_SUITE_P(
+    Giro, Avvio,
+    ::testing::Values(
+        windows(
+            "oltre_i_dieci_scelti", {FILE_3B},
+            con3B(elenco({"A", "B", "C", "D", "E", "F", "G", "H", "I", "L", "M", "N", "O", "P"}),
+                  [](Finta& f) {
+                      f.righe = {L"", L"1-10", L"11-14"};
+                      f.estrae({1, 2});
+                      f.estrae({2, 4});
+                      f.estrae({1, 1});
+                      f.estrae({1, 1});
+                      f.estrae({8, 1});
+                      f.tasti = {carattere(L'r'), carattere(L'r'), carattere(L'r'), carattere(L'r'),
+                                 ESC};
+                  }),
+            L"Elenco: 3B.txt\n"
+            L"\n"
+            L"La classe ha 14 alunni:\n"
+            L"   1  A   2  B   3  C   4  D   5  E   6  F   7  G   8  H   9  I  10  L  11  M  "
+            L"12  N  13  O  14  P\n"
+            L"\n" +
+                ASSENTI +
+                L"\n"
+                L"\n"
+                L"Ci sono 14 presenti, ma il programma estrae tra 10 al massimo: scegliete voi "
+                L"chi partecipa, con i numeri di 10 alunni\n"
+                L"al massimo (come 1-10).\n"
+                L"Chi partecipa? 1-10\n"
+                L"Partecipano i numeri 1-10.\n"
+                L"\n"
+                L"Estratti:\n"
+                L"   1  A\n"
+                L"   2  B\n"
+                L"\n" +
+                TASTI +
+                L"\n"
+                L"Non sono ancora usciti 12 alunni:\n"
+                L"   3  C   4  D   5  E   6  F   7  G   8  H   9  I  10  L  11  M  12  N  13  O  "
+                L"14  P\n"
+                L"Il programma estrae tra 10 al massimo: scegliete chi partecipa tra questi 12, "
+                L"con i numeri di 10 alunni al massimo.\n"
+                L"Chi partecipa? 11-14\n"
+                L"Partecipano i numeri 11-14.\n"
+                L"\n"
+                L"Estratti tra chi non è ancora uscito (4 alunni):\n"
+                L"  12  N\n"
+                L"  14  P\n"
+                L"\n" +
+                TASTI +
+                // Those chosen for the round, till they are all drawn;
+                // the same one twice, said so.
+                L"\n"
+                L"Estratti tra chi non è ancora uscito (2 alunni):\n"
+                L"  11  M\n"
+                L"  11  M\n"
+                L"Lo stesso alunno è stato estratto due volte.\n"
+                L"\n" +
+                TASTI +
+                L"\n"
+                L"Resta solo chi non è ancora uscito:\n"
+                L"  13  O\n"
+                L"\n" +
+                TASTI +
+                // Once they are, among the rest of those present.
+                L"\n"
+                L"Estratti tra chi non è ancora uscito (8 alunni):\n"
+                L"  10  L\n"
+                L"   3  C\n"
+                L"\n" +
+                TASTI,
+            0,
+            {ingresso(10), ingressoDi({11, 12, 13, 14}), ingressoDi({11, 13}), ingressoDi({13}),
+             ingressoDi({3, 4, 5, 6, 7, 8, 9, 10})}),
+        // Those absent stay in the round: when everyone present is drawn,
+        // it starts again for them, and the absent keep their place.
+        windows(
+            "gli_assenti_restano", {FILE_3B},
+            con3B(elenco({"Rossi", "Bianchi", "Verdi"}),
+                  [](Finta& f) {
+                      f.righe = {L"3"};
+                      f.estrae({1, 1});
+                      f.estrae({1, 1});
+                      f.estrae({2, 2});
+                      f.tasti = {carattere(L'r'), carattere(L'r'), ESC};
+                  }),
+            L"Elenco: 3B.txt\n\nLa classe ha 3 alunni:\n  1  Rossi    2  Bianchi  3  Verdi\n\n" +
+                ASSENTI +
+                L"3\n"
+                L"È assente il numero 3.\n"
+                L"\n"
+                L"Estratti:\n"
+                L"  1  Rossi\n"
+                L"  1  Rossi\n"
+                L"Lo stesso alunno è stato estratto due volte.\n"
+                L"\n" +
+                TASTI +
+                L"\n"
+                L"Resta solo chi non è ancora uscito:\n"
+                L"  2  Bianchi\n"
+                L"\n" +
+                TASTI +
+                L"\n"
+                L"Sono usciti tutti i presenti: si ricomincia da capo. L'assente che non è "
+                L"ancora uscito, il numero 3, resta nel giro per\n"
+                L"un altro giorno.\n"
+                L"\n"
+                L"Estratti tra chi non è ancora uscito (2 alunni):\n"
+                L"  2  Bianchi\n"
+                L"  2  Bianchi\n"
+                L"Lo stesso alunno è stato estratto due volte.\n"
+                L"\n" +
+                TASTI,
+            0, {ingressoDi({1, 2}), ingressoDi({2}), ingressoDi({1, 2})})),
+    NomeDelCaso());
+
+const std::wstring STATO_WINDOWS = L"C:\\Users\\Maria\\AppData\\Local\\sorteggio";
+
+// The file that keeps the round of 3B.txt.
+std::wstring giroDi3B() {
+    return STATO_WINDOWS + L"\\" + fileDelGiro(FILE_3B, Sistema::windows);
+}
+
+// A run on 3B.txt, a class of three, after `prima`, drawing `posti` and
+// ending at Esc, the round kept as `giro` left it.
+struct Apertura {
+    std::wstring schermo;
+    std::optional<std::string> giro;
+    std::optional<std::string> storico;
+};
+
+Apertura apri3B(const std::optional<std::string>& giro, std::vector<std::wstring> righe,
+                std::vector<std::vector<std::size_t>> posti, std::vector<Finta::Pressione> tasti,
+                const std::function<void(Finta&)>& prima = {}) {
+    Finta finta(Sistema::windows, QUI_WINDOWS);
+    finta.aggiungiFile(FILE_3B, elenco({"Rossi", "Bianchi", "Verdi"}));
+    if (giro) {
+        finta.aggiungiFile(giroDi3B(), *giro);
+    }
+    finta.righe.assign(righe.begin(), righe.end());
+    for (std::vector<std::size_t>& estratti : posti) {
+        finta.estrae(std::move(estratti));
+    }
+    finta.tasti.assign(tasti.begin(), tasti.end());
+    if (prima) {
+        prima(finta);
+    }
+    EXPECT_EQ(avvia(finta, Sistema::windows, {FILE_3B}), 0);
+    return {finta.schermo, finta.scritto(giroDi3B()),
+            finta.scritto(L"C:\\Classi\\Estrazioni\\3B.csv")};
+}
+
+const std::wstring CLASSE_DI_TRE =
+    L"Elenco: 3B.txt\n\nLa classe ha 3 alunni:\n  1  Rossi    2  Bianchi  3  Verdi\n\n";
+
+// The round lasts from one opening of the class to the next.
+TEST(GiroDellaClasse, DaUnaVoltaAllAltra) {
+    const Apertura prima = apri3B(std::nullopt, {L""}, {{1, 2}}, {ESC});
+    ASSERT_TRUE(prima.giro);
+    // As its file keeps it: the class file, the mark of the class, and those
+    // drawn.
+    EXPECT_EQ(*prima.giro,
+              "sorteggio: il giro di una classe\nC:\\Classi\\3B.txt\n" +
+                  improntaDi({{L"Rossi", 1, 0}, {L"Bianchi", 2, 0}, {L"Verdi", 3, 0}}) +
+                  "\n1\tRossi\n2\tBianchi\n");
+
+    // Opened again and gone on with: the first draw is among those not yet
+    // drawn, only Verdi; then R starts the round again.
+    const Apertura dopo = apri3B(prima.giro, {L"", L""}, {{1, 1}, {3, 3}}, {carattere(L'r'), ESC});
+    EXPECT_EQ(dopo.schermo,
+              CLASSE_DI_TRE +
+                  L"Nel giro di questa classe sono già usciti 2 alunni su 3: 1, 2.\n"
+                  L"Invio continua il giro, N ne comincia uno nuovo: \n" +
+                  ASSENTI + L"\n\nResta solo chi non è ancora uscito:\n  3  Verdi\n\n" + TASTI +
+                  L"\nSono usciti tutti: si ricomincia da capo.\n\nEstratti tra chi non è ancora "
+                  L"uscito (3 alunni):\n  3  Verdi\n  3  Verdi\nLo stesso alunno è stato estratto "
+                  L"due volte.\n\n" +
+                  TASTI);
+}
+
+TEST(GiroDellaClasse, UnGiroNuovo) {
+    const Apertura prima = apri3B(std::nullopt, {L""}, {{1, 2}}, {ESC});
+    const Apertura dopo =
+        apri3B(prima.giro, {L"sì", L"n", L""}, {{3, 3}, {1, 2}}, {carattere(L'r'), ESC});
+    EXPECT_EQ(dopo.schermo,
+              CLASSE_DI_TRE +
+                  L"Nel giro di questa classe sono già usciti 2 alunni su 3: 1, 2.\n"
+                  L"Invio continua il giro, N ne comincia uno nuovo: sì\n"
+                  L"Scrivete N per un giro nuovo, o solo Invio per continuare: n\n"
+                  L"Si comincia un giro nuovo.\n" +
+                  ASSENTI +
+                  L"\n\nEstratti:\n  3  Verdi\n  3  Verdi\nLo stesso alunno è stato estratto due "
+                  L"volte.\n\n" +
+                  TASTI +
+                  L"\nEstratti tra chi non è ancora uscito (2 alunni):\n  1  Rossi\n  2  "
+                  L"Bianchi\n\n" +
+                  TASTI);
+}
+
+// A class file that changed keeps the round for those it still holds, by
+// number and name.
+TEST(GiroDellaClasse, LElencoCambiato) {
+    const std::string giro = "sorteggio: il giro di una classe\nC:\\Classi\\3B.txt\n0\n1\tRossi\n"
+                             "2\tNeri\n";
+    const Apertura dopo = apri3B(giro, {L"", L""}, {{1, 2}}, {ESC});
+    EXPECT_EQ(
+        dopo.schermo,
+        CLASSE_DI_TRE +
+            L"L'elenco della classe è cambiato dall'ultima volta: nel giro restano gli alunni "
+            L"già usciti che ci sono ancora.\n"
+            L"Nel giro di questa classe è già uscito un alunno su 3: 1.\n"
+            L"Invio continua il giro, N ne comincia uno nuovo: \n" +
+            ASSENTI +
+            L"\n\nEstratti tra chi non è ancora uscito (2 alunni):\n  2  Bianchi\n  3  "
+            L"Verdi\n\n" +
+            TASTI);
+}
+
+TEST(GiroDellaClasse, CheNonSiLeggeONonSiScrive) {
+    // Unreadable: a round of another file, or no round at all.
+    const std::wstring illeggibile = CLASSE_DI_TRE +
+                                     L"Non riesco a leggere il giro di questa classe dall'ultima "
+                                     L"volta: ne comincia uno nuovo.\n" +
+                                     ASSENTI;
+    for (const std::string& giro :
+         {"sorteggio: il giro di una classe\nC:\\Classi\\4A.txt\n0\n"s, "1\tRossi\n"s,
+          "sorteggio: il giro di una classe\nC:\\Classi\\3B.txt\n0\nx\tRossi\n"s}) {
+        const Apertura dopo = apri3B(giro, {L""}, {{1, 2}}, {ESC});
+        EXPECT_EQ(dopo.schermo.rfind(illeggibile, 0), 0U) << giro << dopo.schermo;
+    }
+    // Not written, said once, however many draws.
+    const Apertura fallita =
+        apri3B(std::nullopt, {L""}, {{1, 2}, {2, 3}}, {carattere(L'n'), ESC}, [](Finta& f) {
+            f.nonScrivibile(giroDi3B(), {Guasto::Tipo::altro, L"Disco pieno.", 112});
+        });
+    const std::wstring detto = L"Non riesco a tenere il giro di questa classe per la prossima "
+                               L"volta: Disco pieno (errore 112).\n";
+    EXPECT_NE(fallita.schermo.find(detto), std::wstring::npos) << fallita.schermo;
+    EXPECT_EQ(fallita.schermo.find(detto), fallita.schermo.rfind(detto));
+    EXPECT_FALSE(fallita.giro);
+    // No state folder: said, and the draws go on.
+    const Apertura senza = apri3B(std::nullopt, {L""}, {{1, 2}}, {ESC}, [](Finta& f) {
+        f.cartellaStato.reset();
+        f.guastoStato = {Guasto::Tipo::senzaCasa, {}, 0};
+    });
+    EXPECT_EQ(senza.schermo,
+              CLASSE_DI_TRE +
+                  L"Non riesco a tenere il giro di questa classe per la prossima volta: la "
+                  L"variabile HOME non dice quale sia la vostra\ncartella personale.\n" +
+                  ASSENTI + L"\n\nEstratti:\n  1  Rossi\n  2  Bianchi\n\n" + TASTI);
+}
+
+// The record of the draws beside the class file, as Excel opens it.
+TEST(StoricoDelleEstrazioni, UnaRigaPerEstrazione) {
+    const Apertura aperta = apri3B(std::nullopt, {L""}, {{1, 2}, {3, 3}}, {carattere(L'n'), ESC});
+    // The made-up clock's second, 1798000000, is 23/12/2026 at 04:26 UTC.
+    EXPECT_EQ(aperta.storico, "\xEF\xBB\xBF"
+                              "Data;Ora;N.;Primo estratto;N.;Secondo estratto\r\n"
+                              "23/12/2026;04:26;1;Rossi;2;Bianchi\r\n"
+                              "23/12/2026;04:26;3;Verdi;3;Verdi\r\n");
+}
+
+// A record that cannot be written keeps the draws, and writes them with the
+// next one it can.
+TEST(StoricoDelleEstrazioni, NessunaEstrazionePersa) {
+    const Apertura aperta = apri3B(
+        std::nullopt, {L""}, {{1, 2}, {3, 3}, {2, 1}}, {carattere(L'n'), carattere(L'n'), ESC},
+        [](Finta& f) {
+            f.nonScrivibile(L"C:\\Classi\\Estrazioni\\3B.csv", {Guasto::Tipo::inUso, {}, 0}, 2);
+        });
+    const std::wstring fallito =
+        L"Non riesco a scrivere le estrazioni in C:\\Classi\\Estrazioni\\3B.csv: è aperto in un "
+        L"altro programma, che non lo lascia\nusare: chiudetelo e riprovate. Le tengo da parte, e "
+        L"riprovo alla prossima.\n";
+    EXPECT_NE(aperta.schermo.find(fallito), std::wstring::npos) << aperta.schermo;
+    EXPECT_EQ(aperta.schermo.find(fallito), aperta.schermo.rfind(fallito));
+    EXPECT_NE(
+        aperta.schermo.find(L"Ora le estrazioni sono scritte in "
+                            L"C:\\Classi\\Estrazioni\\3B.csv, anche quelle tenute da parte.\n"),
+        std::wstring::npos);
+    EXPECT_EQ(aperta.storico, "\xEF\xBB\xBF"
+                              "Data;Ora;N.;Primo estratto;N.;Secondo estratto\r\n"
+                              "23/12/2026;04:26;1;Rossi;2;Bianchi\r\n"
+                              "23/12/2026;04:26;3;Verdi;3;Verdi\r\n"
+                              "23/12/2026;04:26;2;Bianchi;1;Rossi\r\n");
 }
 
 } // namespace
