@@ -33,8 +33,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::size_t MASSIMO = regole::MAX;
-// A key pressed this soon after a draw was meant for what came before it.
-constexpr std::chrono::milliseconds PAUSA_DOPO_L_ESTRAZIONE = 1s;
 // A draw writes a few hundred bytes; past this, the program is no
 // sorteggio.
 constexpr std::size_t USCITA_MASSIMA = std::size_t{64} << 10;
@@ -591,7 +589,7 @@ class Avviatore {
                 d_.scrivi(L"\n");
                 return Azione::chiudi;
             }
-            if (p_.ora() - mostrata < PAUSA_DOPO_L_ESTRAZIONE) {
+            if (p_.ora() - mostrata < PAUSA_DOPO_LA_DOMANDA) {
                 continue;
             }
             const wchar_t c = tasto.tipo == Tasto::Tipo::carattere ? minuscola(tasto.carattere) : 0;

@@ -63,11 +63,15 @@ std::vector<std::size_t> Dialogo::chiediNumeri(std::wstring domanda, const std::
 }
 
 void Dialogo::attendiPrimaDiChiudere() {
-    if (p_.finestraPropria()) {
-        scrivi(testi::chiudi());
-        p_.leggiTasto();
-        scrivi(L"\n");
+    if (!p_.finestraPropria()) {
+        return;
     }
+    scrivi(testi::chiudi());
+    const std::chrono::milliseconds chiesto = p_.ora();
+    while (p_.leggiTasto().tipo != Tasto::Tipo::nessuno &&
+           p_.ora() - chiesto < PAUSA_DOPO_LA_DOMANDA) {
+    }
+    scrivi(L"\n");
 }
 
 int Dialogo::fallisci(const std::wstring& messaggio) {

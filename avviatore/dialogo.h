@@ -3,6 +3,7 @@
 
 #include "piattaforma.h"
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -10,6 +11,10 @@
 // The launcher's own failures end with this status; the program's, with the
 // program's.
 constexpr int ERRORE_DELL_AVVIATORE = 2;
+
+// A key pressed this soon after a question was shown was meant for what came
+// before it, as some consoles keep keys typed ahead however they are asked.
+constexpr std::chrono::milliseconds PAUSA_DOPO_LA_DOMANDA{1000};
 
 // The input ended at a question: nobody is left to answer it.
 struct IngressoFinito {};
@@ -33,7 +38,8 @@ class Dialogo {
     // asked again, as `ancora`, until they are among them.
     std::vector<std::size_t> chiediNumeri(std::wstring domanda, const std::wstring& ancora,
                                           const std::vector<std::size_t>& validi);
-    // Keeps a window that closes with the launcher open to be read.
+    // Keeps a window that closes with the launcher open to be read, until a
+    // key is pressed after the question.
     void attendiPrimaDiChiudere();
     // Says why the launcher cannot go on, keeps its own window open to be
     // read, and gives the status to end with.

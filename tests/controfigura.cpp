@@ -7,7 +7,12 @@
 // - ESCE_CON_UNO: says why on standard error and ends with status 1, as the
 //   program does when it cannot read its list;
 // - CROLLA: dies of an access violation, with no error report, as it would
-//   on Windows with reporting off.
+//   on Windows with reporting off;
+// - SENZA_FINE: writes numbers a line without end, as no sorteggio does;
+// - MODO: no program's stand-in, but run before and after the launcher in
+//   one console: writes the mode of the console's input, in hexadecimal.
+// Each but MODO first reads what it is given, byte for byte, to its end, as
+// the program reads it.
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
@@ -15,12 +20,6 @@
 #include <windows.h>
 
 namespace {
-
-#if defined(CROLLA)
-LONG WINAPI senzaRapporto(EXCEPTION_POINTERS* /*eccezione*/) {
-    return EXCEPTION_EXECUTE_HANDLER;
-}
-#endif
 
 #if defined(REGISTRA)
 // The folder of this program, with its separator.
@@ -59,19 +58,8 @@ DWORD esegui(const std::wstring& vero, const std::wstring& ingresso) {
     CloseHandle(file);
     return stato;
 }
-#endif
 
-} // namespace
-
-int main() {
-    // Byte for byte, as the launcher wrote it, and to its end, as the
-    // program reads it.
-    _setmode(_fileno(stdin), _O_BINARY);
-#if defined(REGISTRA)
-    std::string dato;
-    for (int c = std::getchar(); c != EOF; c = std::getchar()) {
-        dato += static_cast<char>(c);
-    }
+int registra(const std::string& dato) {
     const std::wstring qui = cartella();
     const std::wstring ingresso = qui + L"ingresso";
     FILE* const scritto = _wfopen(ingresso.c_str(), L"wb");
@@ -80,18 +68,53 @@ int main() {
         return 98;
     }
     return static_cast<int>(esegui(qui + L"sorteggio-vero.exe", ingresso));
-#else
-    while (std::getchar() != EOF) {
-    }
-#endif
-#if defined(ESCE_CON_UNO)
-    std::fputs("sorteggio: impossibile leggere l'elenco: riga della controfigura\n", stderr);
-    return 1;
+}
 #elif defined(CROLLA)
+LONG WINAPI senzaRapporto(EXCEPTION_POINTERS* /*eccezione*/) {
+    return EXCEPTION_EXECUTE_HANDLER;
+}
+
+int crolla() {
     SetUnhandledExceptionFilter(senzaRapporto);
     volatile int* const nessuno = nullptr;
     // cppcheck-suppress nullPointer ; the crash is the point
     *nessuno = 1; // NOLINT(clang-analyzer-core.NullDereference): the crash is the point
     return 0;
+}
+#endif
+
+#if !defined(MODO)
+std::string tuttoLIngresso() {
+    _setmode(_fileno(stdin), _O_BINARY);
+    std::string dato;
+    for (int c = std::getchar(); c != EOF; c = std::getchar()) {
+        dato += static_cast<char>(c);
+    }
+    return dato;
+}
+#endif
+
+} // namespace
+
+int main() {
+#if defined(MODO)
+    DWORD modo = 0;
+    GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &modo);
+    std::printf("modo della console: %08lX\n", static_cast<unsigned long>(modo));
+    return 0;
+#elif defined(REGISTRA)
+    return registra(tuttoLIngresso());
+#else
+    tuttoLIngresso();
+#if defined(ESCE_CON_UNO)
+    std::fputs("sorteggio: impossibile leggere l'elenco: riga della controfigura\n", stderr);
+    return 1;
+#elif defined(CROLLA)
+    return crolla();
+#elif defined(SENZA_FINE)
+    for (;;) {
+        std::fputs("1\n", stdout);
+    }
+#endif
 #endif
 }

@@ -58,20 +58,27 @@ gtest_discover_tests(e2e TEST_PREFIX "e2e.windows." ${scoperta}
 
 # The launcher in a console window, driven through tmux, from the zip: in a
 # 32-bit prefix and in a 64-bit one; with the stand-in that keeps what the
-# launcher gives the program, built for Windows as the zip's programs are.
+# launcher gives the program, and the one that writes without end, built
+# for Windows as the zip's programs are.
 find_program(SORTEGGIO_MINGW_CXX i686-w64-mingw32-g++-posix REQUIRED)
 set(controfigure ${CMAKE_BINARY_DIR}/controfigure)
-add_custom_command(
-    OUTPUT ${controfigure}/controfigura_registra.exe
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${controfigure}
-    COMMAND ${SORTEGGIO_MINGW_CXX} -std=c++17 -O2 -DREGISTRA -static -o
-            ${controfigure}/controfigura_registra.exe ${CMAKE_CURRENT_SOURCE_DIR}/controfigura.cpp
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/controfigura.cpp VERBATIM)
-add_custom_target(controfigura_registra ALL DEPENDS ${controfigure}/controfigura_registra.exe)
+set(eseguibili "")
+foreach(comportamento registra senza_fine)
+    string(TOUPPER ${comportamento} definizione)
+    set(eseguibile ${controfigure}/controfigura_${comportamento}.exe)
+    add_custom_command(
+        OUTPUT ${eseguibile}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${controfigure}
+        COMMAND ${SORTEGGIO_MINGW_CXX} -std=c++17 -O2 -D${definizione} -static -o ${eseguibile}
+                ${CMAKE_CURRENT_SOURCE_DIR}/controfigura.cpp
+        DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/controfigura.cpp VERBATIM)
+    list(APPEND eseguibili ${eseguibile})
+endforeach()
+add_custom_target(controfigure ALL DEPENDS ${eseguibili})
 prova_finestra(finestra ${cartella_windows} ${wine_prefix} rilascio_e_wine ${controfigure}
-               ${casi_della_finestra})
+               ${casi_della_finestra} senza_fine)
 prova_finestra(finestra64 ${cartella_windows} ${wine_prefix64} "rilascio;wine64" ${controfigure}
-               ${casi_della_finestra})
+               ${casi_della_finestra} senza_fine)
 
 # The installer under wine, each case in a new prefix of its own, 32-bit
 # and 64-bit.

@@ -1720,6 +1720,17 @@ TEST(Avvio, AncoraInUnSecondoSuccessivo) {
     EXPECT_EQ(finta.programmaAvviato, L"\\\\?\\C:\\Scuola\\sorteggio\\programma\\sorteggio.exe");
 }
 
+// A key pressed as the question to close the window is shown, or before,
+// was meant for what came before it: the window waits for the next.
+TEST(Avvio, UnTastoPrimaDellaDomandaNonChiude) {
+    Finta finta(Sistema::windows, QUI_WINDOWS);
+    finta.aggiungiCartella(L"C:\\Classi\\Classe 3B");
+    finta.tasti = {carattere(L'x', 300ms), carattere(L'y', 1500ms)};
+    EXPECT_EQ(avvia(finta, Sistema::windows, {L"C:\\Classi\\Classe 3B"}), ERRORE_DELL_AVVIATORE);
+    EXPECT_TRUE(finta.tasti.empty());
+    EXPECT_EQ(finta.schermo.substr(finta.schermo.size() - CHIUDI.size()), CHIUDI);
+}
+
 // The program may write no more than a draw could.
 TEST(Avvio, LUscitaDelProgrammaHaUnLimite) {
     Finta finta(Sistema::windows, QUI_WINDOWS);
