@@ -15,6 +15,13 @@
 schermo() {
     tmux -S "$presa" capture-pane -p -J -S - | sed -e 's/[[:space:]]*$//' -e '/^$/d'
 }
+# chiudi_terminale: ends the terminal and what runs in it, and takes its
+# socket away: a new terminal would otherwise reach the old server on its
+# way out, and fail with it.
+chiudi_terminale() {
+    tmux -S "$presa" kill-server 2>/dev/null || true
+    rm -f "$presa"
+}
 fallisci() {
     echo "$(basename "$0"): $caso: $*; the console shows:" >&2
     schermo >&2

@@ -1,0 +1,267 @@
+#include "xml.h"
+
+#include <algorithm>
+
+namespace {
+
+// No workbook's parts nest deeper than this.
+constexpr std::size_t PROFONDITA_MASSIMA = 256;
+
+bool spazio(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view locale(std::string_view nome) {
+    const std::size_t due = nome.rfind(':');
+    return due == std::string_view::npos ? nome : nome.substr(due + 1);
+}
+
+// A character that XML allows, as a reference may name it.
+bool carattereXml(unsigned long c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+void inUtf8(std::string& testo, unsigned long c) {
+    if (c < 0x80) {
+        testo += static_cast<char>(c);
+    } else if (c < 0x800) {
+        testo += static_cast<char>(0xC0 | (c >> 6));
+        testo += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        testo += static_cast<char>(0xE0 | (c >> 12));
+        testo += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        testo += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        testo += static_cast<char>(0xF0 | (c >> 18));
+        testo += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        testo += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        testo += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The character a reference "#65" or "#x41" names.
+std::optional<unsigned long> carattere(std::string_view riferimento) {
+    const bool esadecimale = riferimento.size() > 1 && riferimento[1] == 'x';
+    const std::string_view cifre = riferimento.substr(esadecimale ? 2 : 1);
+    if (cifre.empty() || cifre.size() > 8) {
+        return std::nullopt;
+    }
+    unsigned long c = 0;
+    for (const char cifra : cifre) {
+        unsigned long valore = 0;
+        if (cifra >= '0' && cifra <= '9') {
+            valore = static_cast<unsigned long>(cifra - '0');
+        } else if (esadecimale && cifra >= 'a' && cifra <= 'f') {
+            valore = static_cast<unsigned long>(cifra - 'a' + 10);
+        } else if (esadecimale && cifra >= 'A' && cifra <= 'F') {
+            valore = static_cast<unsigned long>(cifra - 'A' + 10);
+        } else {
+            return std::nullopt;
+        }
+        c = c * (esadecimale ? 16 : 10) + valore;
+    }
+    return carattereXml(c) ? std::optional<unsigned long>(c) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> decodificaRiferimenti(std::string_view testo) {
+    std::string risultato;
+    risultato.reserve(testo.size());
+    while (!testo.empty()) {
+        const std::size_t e = testo.find('&');
+        risultato.append(testo.substr(0, e));
+        if (e == std::string_view::npos) {
+            break;
+        }
+        testo.remove_prefix(e + 1);
+        const std::size_t fine = testo.find(';');
+        if (fine == std::string_view::npos || fine > 12) {
+            return std::nullopt;
+        }
+        const std::string_view nome = testo.substr(0, fine);
+        testo.remove_prefix(fine + 1);
+        if (nome == "lt") {
+            risultato += '<';
+        } else if (nome == "gt") {
+            risultato += '>';
+        } else if (nome == "amp") {
+            risultato += '&';
+        } else if (nome == "quot") {
+            risultato += '"';
+        } else if (nome == "apos") {
+            risultato += '\'';
+        } else if (!nome.empty() && nome.front() == '#') {
+            const std::optional<unsigned long> c = carattere(nome);
+            if (!c) {
+                return std::nullopt;
+            }
+            inUtf8(risultato, *c);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return risultato;
+}
+
+std::optional<std::string> LettoreXml::attributo(std::string_view nome) const {
+    const auto trovato =
+        std::find_if(attributi_.begin(), attributi_.end(),
+                     [&](const std::pair<std::string, std::string>& a) { return a.first == nome; });
+    if (trovato == attributi_.end()) {
+        return std::nullopt;
+    }
+    return trovato->second;
+}
+
+LettoreXml::Evento LettoreXml::prossimo() {
+    if (errore_) {
+        return Evento::errore;
+    }
+    if (vuoto_) {
+        vuoto_ = false;
+        aperti_.pop_back();
+        return Evento::fine;
+    }
+    for (;;) {
+        if (resto_.empty()) {
+            return radice_ && aperti_.empty() ? Evento::finito : sbaglia();
+        }
+        if (resto_.front() != '<') {
+            const std::size_t fine = std::min(resto_.find('<'), resto_.size());
+            const std::string_view grezzo = resto_.substr(0, fine);
+            resto_.remove_prefix(fine);
+            if (aperti_.empty()) {
+                // Only blanks stand outside the root.
+                if (!std::all_of(grezzo.begin(), grezzo.end(), spazio)) {
+                    return sbaglia();
+                }
+                continue;
+            }
+            const std::optional<std::string> testo = decodificaRiferimenti(grezzo);
+            if (!testo) {
+                return sbaglia();
+            }
+            testo_ = *testo;
+            return Evento::testo;
+        }
+        const auto salta = [&](std::string_view apertura, std::string_view chiusura) {
+            const std::size_t fine = resto_.find(chiusura, apertura.size());
+            if (fine == std::string_view::npos) {
+                return false;
+            }
+            resto_.remove_prefix(fine + chiusura.size());
+            return true;
+        };
+        if (resto_.substr(0, 2) == "<?") {
+            if (!salta("<?", "?>")) {
+                return sbaglia();
+            }
+        } else if (resto_.substr(0, 4) == "<!--") {
+            if (!salta("<!--", "-->")) {
+                return sbaglia();
+            }
+        } else if (resto_.substr(0, 9) == "<![CDATA[") {
+            const std::size_t fine = resto_.find("]]>", 9);
+            if (fine == std::string_view::npos || aperti_.empty()) {
+                return sbaglia();
+            }
+            testo_ = std::string(resto_.substr(9, fine - 9));
+            resto_.remove_prefix(fine + 3);
+            return Evento::testo;
+        } else if (resto_.substr(0, 2) == "<!") {
+            // A document type, before the root: skipped to its end, past
+            // the declarations in brackets it may hold.
+            if (radice_) {
+                return sbaglia();
+            }
+            std::size_t k = 2;
+            int parentesi = 0;
+            while (k < resto_.size() && (resto_[k] != '>' || parentesi > 0)) {
+                parentesi += resto_[k] == '[' ? 1 : resto_[k] == ']' ? -1 : 0;
+                ++k;
+            }
+            if (k == resto_.size()) {
+                return sbaglia();
+            }
+            resto_.remove_prefix(k + 1);
+        } else {
+            return etichetta();
+        }
+    }
+}
+
+LettoreXml::Evento LettoreXml::etichetta() {
+    const bool chiusura = resto_.size() > 1 && resto_[1] == '/';
+    std::size_t k = chiusura ? 2 : 1;
+    const std::size_t inizio = k;
+    while (k < resto_.size() && !spazio(resto_[k]) && resto_[k] != '/' && resto_[k] != '>') {
+        ++k;
+    }
+    const std::string_view qualificato = resto_.substr(inizio, k - inizio);
+    if (qualificato.empty()) {
+        return sbaglia();
+    }
+    const auto saltaSpazi = [&] {
+        while (k < resto_.size() && spazio(resto_[k])) {
+            ++k;
+        }
+    };
+    if (chiusura) {
+        saltaSpazi();
+        if (k >= resto_.size() || resto_[k] != '>' || aperti_.empty() ||
+            aperti_.back() != qualificato) {
+            return sbaglia();
+        }
+        nome_ = std::string(locale(qualificato));
+        aperti_.pop_back();
+        resto_.remove_prefix(k + 1);
+        return Evento::fine;
+    }
+    if ((radice_ && aperti_.empty()) || aperti_.size() >= PROFONDITA_MASSIMA) {
+        return sbaglia();
+    }
+    attributi_.clear();
+    for (;;) {
+        saltaSpazi();
+        if (k >= resto_.size()) {
+            return sbaglia();
+        }
+        if (resto_[k] == '>' || resto_.substr(k, 2) == "/>") {
+            vuoto_ = resto_[k] == '/';
+            resto_.remove_prefix(k + (vuoto_ ? 2 : 1));
+            break;
+        }
+        const std::size_t nome = k;
+        while (k < resto_.size() && !spazio(resto_[k]) && resto_[k] != '=' && resto_[k] != '>' &&
+               resto_[k] != '/') {
+            ++k;
+        }
+        const std::string_view chiave = resto_.substr(nome, k - nome);
+        saltaSpazi();
+        if (chiave.empty() || k >= resto_.size() || resto_[k] != '=') {
+            return sbaglia();
+        }
+        ++k;
+        saltaSpazi();
+        if (k >= resto_.size() || (resto_[k] != '"' && resto_[k] != '\'')) {
+            return sbaglia();
+        }
+        const std::size_t fine = resto_.find(resto_[k], k + 1);
+        if (fine == std::string_view::npos) {
+            return sbaglia();
+        }
+        const std::optional<std::string> valore =
+            decodificaRiferimenti(resto_.substr(k + 1, fine - k - 1));
+        if (!valore) {
+            return sbaglia();
+        }
+        attributi_.emplace_back(std::string(locale(chiave)), *valore);
+        k = fine + 1;
+    }
+    radice_ = true;
+    aperti_.emplace_back(qualificato);
+    nome_ = std::string(locale(qualificato));
+    return Evento::inizio;
+}

@@ -1,0 +1,199 @@
+#include "zip.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+namespace {
+
+constexpr std::uint32_t FINE_DELLA_CARTELLA = 0x06054b50;
+constexpr std::uint32_t VOCE_DELLA_CARTELLA = 0x02014b50;
+constexpr std::uint32_t INTESTAZIONE_LOCALE = 0x04034b50;
+constexpr std::size_t LUNGHEZZA_FINE = 22;
+constexpr std::size_t LUNGHEZZA_VOCE = 46;
+constexpr std::size_t LUNGHEZZA_LOCALE = 30;
+// Bit 0 of a part's flags: encrypted.
+constexpr std::uint16_t CIFRATA = 1;
+constexpr std::uint16_t MEMORIZZATA = 0;
+constexpr std::uint16_t COMPRESSA = 8;
+// How much is inflated at each step: what memory a part takes past its own.
+constexpr std::size_t BLOCCO = std::size_t{64} << 10;
+
+// A little-endian number of `n` bytes at `k`; nothing past the end.
+std::optional<std::uint32_t> numero(std::string_view byte, std::size_t k, std::size_t n) {
+    if (k > byte.size() || byte.size() - k < n) {
+        return std::nullopt;
+    }
+    std::uint32_t valore = 0;
+    for (std::size_t i = n; i > 0; --i) {
+        valore = (valore << 8) | static_cast<unsigned char>(byte[k + i - 1]);
+    }
+    return valore;
+}
+
+std::uint32_t crc(std::string_view byte) {
+    return static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(byte.data()), static_cast<uInt>(byte.size())));
+}
+
+struct ChiudiInflate {
+    void operator()(z_stream* flusso) const {
+        inflateEnd(flusso);
+    }
+};
+
+// Raw deflate data inflated, up to `massimo` bytes.
+ArchivioZip::Parte inflata(std::string_view dati, std::size_t massimo) {
+    ArchivioZip::Parte parte;
+    z_stream flusso{};
+    if (inflateInit2(&flusso, -MAX_WBITS) != Z_OK) {
+        parte.esito = ArchivioZip::Esito::danneggiata;
+        return parte;
+    }
+    const std::unique_ptr<z_stream, ChiudiInflate> chiuso(&flusso);
+    flusso.next_in = reinterpret_cast<const Bytef*>(dati.data());
+    flusso.avail_in = static_cast<uInt>(dati.size());
+    for (;;) {
+        const std::size_t scritti = parte.byte.size();
+        parte.byte.resize(scritti + BLOCCO);
+        flusso.next_out = reinterpret_cast<Bytef*>(parte.byte.data() + scritti);
+        flusso.avail_out = static_cast<uInt>(BLOCCO);
+        const int esito = inflate(&flusso, Z_NO_FLUSH);
+        parte.byte.resize(scritti + BLOCCO - flusso.avail_out);
+        if (parte.byte.size() > massimo) {
+            parte.byte.clear();
+            parte.esito = ArchivioZip::Esito::troppoGrande;
+            return parte;
+        }
+        if (esito == Z_STREAM_END) {
+            parte.esito = ArchivioZip::Esito::letta;
+            return parte;
+        }
+        // Data that ends before its stream does, or is no deflate.
+        if (esito != Z_OK || (flusso.avail_in == 0 && flusso.avail_out != 0)) {
+            parte.byte.clear();
+            parte.esito = ArchivioZip::Esito::danneggiata;
+            return parte;
+        }
+    }
+}
+
+} // namespace
+
+std::optional<ArchivioZip> ArchivioZip::apri(std::string_view byte) {
+    if (byte.size() < LUNGHEZZA_FINE) {
+        return std::nullopt;
+    }
+    // The end of the central directory, after which only its comment, of
+    // at most 65535 bytes, comes.
+    std::optional<std::size_t> fine;
+    const std::size_t primo = byte.size() - LUNGHEZZA_FINE;
+    const std::size_t ultimo = primo > 0xFFFF ? primo - 0xFFFF : 0;
+    for (std::size_t k = primo + 1; k-- > ultimo;) {
+        if (numero(byte, k, 4) == FINE_DELLA_CARTELLA &&
+            k + LUNGHEZZA_FINE + *numero(byte, k + 20, 2) <= byte.size()) {
+            fine = k;
+            break;
+        }
+    }
+    if (!fine) {
+        return std::nullopt;
+    }
+    const std::uint32_t disco = *numero(byte, *fine + 4, 2);
+    const std::uint32_t discoDellaCartella = *numero(byte, *fine + 6, 2);
+    const std::uint32_t quiVoci = *numero(byte, *fine + 8, 2);
+    const std::uint32_t voci = *numero(byte, *fine + 10, 2);
+    const std::uint32_t dimensione = *numero(byte, *fine + 12, 4);
+    const std::uint32_t inizio = *numero(byte, *fine + 16, 4);
+    // One disk, and no ZIP64, which no workbook of a class needs.
+    if (disco != 0 || discoDellaCartella != 0 || quiVoci != voci || voci == 0xFFFF ||
+        inizio == 0xFFFFFFFF || inizio > *fine || dimensione > *fine - inizio) {
+        return std::nullopt;
+    }
+    ArchivioZip archivio(byte);
+    const std::string_view cartella = byte.substr(inizio, dimensione);
+    std::size_t k = 0;
+    for (std::uint32_t n = 0; n < voci; ++n) {
+        if (numero(cartella, k, 4) != VOCE_DELLA_CARTELLA ||
+            cartella.size() - k < LUNGHEZZA_VOCE) {
+            return std::nullopt;
+        }
+        Voce voce;
+        voce.flag = static_cast<std::uint16_t>(*numero(cartella, k + 8, 2));
+        voce.metodo = static_cast<std::uint16_t>(*numero(cartella, k + 10, 2));
+        voce.crc = *numero(cartella, k + 16, 4);
+        voce.compressa = *numero(cartella, k + 20, 4);
+        voce.originale = *numero(cartella, k + 24, 4);
+        const std::size_t nome = *numero(cartella, k + 28, 2);
+        const std::size_t extra = *numero(cartella, k + 30, 2);
+        const std::size_t commento = *numero(cartella, k + 32, 2);
+        voce.intestazione = *numero(cartella, k + 42, 4);
+        const std::size_t lunghezza = LUNGHEZZA_VOCE + nome + extra + commento;
+        if (cartella.size() - k < lunghezza) {
+            return std::nullopt;
+        }
+        voce.nome = std::string(cartella.substr(k + LUNGHEZZA_VOCE, nome));
+        archivio.voci_.push_back(std::move(voce));
+        k += lunghezza;
+    }
+    return archivio;
+}
+
+std::vector<std::string> ArchivioZip::nomi() const {
+    std::vector<std::string> nomi(voci_.size());
+    std::transform(voci_.begin(), voci_.end(), nomi.begin(),
+                   [](const Voce& voce) { return voce.nome; });
+    return nomi;
+}
+
+ArchivioZip::Parte ArchivioZip::leggi(std::string_view nome, std::size_t massimo) const {
+    Parte parte;
+    const auto voce = std::find_if(voci_.begin(), voci_.end(),
+                                   [&](const Voce& candidata) { return candidata.nome == nome; });
+    if (voce == voci_.end()) {
+        return parte;
+    }
+    if ((voce->flag & CIFRATA) != 0) {
+        parte.esito = Esito::cifrata;
+        return parte;
+    }
+    // What it says it holds, past the bound, is not even inflated.
+    if (voce->originale > massimo) {
+        parte.esito = Esito::troppoGrande;
+        return parte;
+    }
+    parte.esito = Esito::danneggiata;
+    // The local header, which may differ from the directory in what it
+    // adds, before the data.
+    const std::size_t locale = voce->intestazione;
+    const std::optional<std::uint32_t> nomeLocale = numero(byte_, locale + 26, 2);
+    const std::optional<std::uint32_t> extraLocale = numero(byte_, locale + 28, 2);
+    if (numero(byte_, locale, 4) != INTESTAZIONE_LOCALE || !nomeLocale || !extraLocale) {
+        return parte;
+    }
+    const std::size_t dati = locale + LUNGHEZZA_LOCALE + *nomeLocale + *extraLocale;
+    if (dati > byte_.size() || byte_.size() - dati < voce->compressa) {
+        return parte;
+    }
+    const std::string_view compressi = byte_.substr(dati, voce->compressa);
+    if (voce->metodo == MEMORIZZATA && voce->compressa == voce->originale) {
+        parte.byte = std::string(compressi);
+    } else if (voce->metodo == COMPRESSA) {
+        parte = inflata(compressi, massimo);
+        if (parte.esito != Esito::letta) {
+            return parte;
+        }
+    } else {
+        return parte;
+    }
+    if (parte.byte.size() != voce->originale || crc(parte.byte) != voce->crc) {
+        parte.byte.clear();
+        parte.esito = Esito::danneggiata;
+        return parte;
+    }
+    parte.esito = Esito::letta;
+    return parte;
+}
