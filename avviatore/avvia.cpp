@@ -317,7 +317,7 @@ class Avviatore {
         if (lettura.problema) {
             return {{}, lettura.problema};
         }
-        d_.scrivi(testi::elenco(nome) + testi::lasciatoFuori(lettura.elenco));
+        d_.scrivi(testi::elenco(nome, lettura.foglio) + testi::lasciatoFuori(lettura.elenco));
         return {{lettura.elenco.alunni, completo}, std::nullopt};
     }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// The class list files among the names of a folder's files: those that end
-// in .txt, .csv or .tsv, in any case, in the order given.
+// The class list files among the names of a folder's files: text,
+// workbooks and registers' web pages, by their names, in the order given.
 std::vector<std::wstring> fileDiClasse(const std::vector<std::wstring>& nomi);
 
 // The others, which the teacher may have put there for a class list: a

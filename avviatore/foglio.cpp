@@ -19,11 +19,21 @@ using Problema = CartellaDiLavoro::Problema;
 // No part of a class's workbook inflates past this, nor a sheet of a class
 // has more rows or columns.
 constexpr std::size_t PARTE_MASSIMA = std::size_t{8} << 20;
-constexpr std::size_t RIGHE_MASSIME = 500;
+constexpr std::size_t RIGHE_MASSIME = RIGHE_MASSIME_DI_UN_FOGLIO;
 constexpr std::size_t COLONNE_MASSIME = 256;
 
 std::wstring daUtf8(const std::string& testo) {
     return daUtf8Esatto(testo);
+}
+
+// A sheet's name as the screen names it: a control character, which XML
+// allows but no one types, becomes a blank.
+std::wstring nomeDelFoglio(const std::string& testo) {
+    std::wstring nome = daUtf8(testo);
+    std::replace_if(
+        nome.begin(), nome.end(),
+        [](wchar_t c) { return c < L' ' || (c >= L'\x7F' && c <= L'\x9F'); }, L' ');
+    return nome;
 }
 
 // The rows of a sheet as they are read, a cell at a time.
@@ -43,15 +53,16 @@ class Raccolta {
     // Ends the row, numbered `numero` by the sheet, `volte` times over;
     // false once the sheet holds more rows than any class list.
     bool finisciRiga(std::size_t numero, std::size_t volte = 1) {
-        const bool piena =
-            std::any_of(campi_.begin(), campi_.end(),
-                        [](const std::wstring& campo) {
-                            return campo.find_first_not_of(L" \t\r\n\u00A0") != std::wstring::npos;
-                        });
+        const bool piena = std::any_of(campi_.begin(), campi_.end(), [](const std::wstring& campo) {
+            return campo.find_first_not_of(L" \t\r\n\u00A0") != std::wstring::npos;
+        });
         if (piena) {
+            // As the teacher sees the row: its cells side by side.
             std::wstring testo;
-            for (std::size_t k = 0; k < campi_.size(); ++k) {
-                testo += (k == 0 ? L"" : L";") + campi_[k];
+            for (const std::wstring& campo : campi_) {
+                if (!campo.empty()) {
+                    testo += (testo.empty() ? L"" : L" ") + campo;
+                }
             }
             for (std::size_t k = 0; k < volte && righe_.size() <= RIGHE_MASSIME; ++k) {
                 righe_.push_back({campi_, numero + k, testo});
@@ -89,13 +100,20 @@ std::optional<std::size_t> colonnaDi(const std::string& riferimento) {
     return colonna - 1;
 }
 
-// A whole number of the text, of at most nine digits; nothing for any other.
-std::optional<std::size_t> intero(const std::string& testo) {
-    if (testo.empty() || testo.size() > 9 ||
-        !std::all_of(testo.begin(), testo.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+// A whole number of the text (of an XML part or of a web page), of at
+// most nine digits; nothing for any other.
+template <typename Testo> std::optional<std::size_t> intero(const Testo& testo) {
+    if (testo.empty() || testo.size() > 9) {
         return std::nullopt;
     }
-    return std::stoul(testo);
+    std::size_t valore = 0;
+    for (const auto c : testo) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        valore = valore * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return valore;
 }
 
 // A number as a spreadsheet stores it ("3", "3.0", "41041.5"): a whole
@@ -121,7 +139,9 @@ std::string dataDelGiorno(long long giorni) {
     const long long giorno = doy - (153 * mp + 2) / 5 + 1;
     const long long mese = mp < 10 ? mp + 3 : mp - 9;
     const long long anno = yoe + era * 400 + (mese <= 2 ? 1 : 0);
-    char testo[32];
+    // A day and a month of two digits, and a year of a spreadsheet's, which
+    // goes to 9999.
+    char testo[64];
     std::snprintf(testo, sizeof testo, "%02lld/%02lld/%04lld", giorno, mese, anno);
     return testo;
 }
@@ -176,15 +196,16 @@ class Parti {
   public:
     explicit Parti(const ArchivioZip& archivio) : archivio_(archivio) {}
 
-    std::optional<std::string> leggi(const std::string& nome, bool necessaria) {
+    // The part `nome`; where there is none, `seAssente` is the problem, if
+    // there is one.
+    std::optional<std::string> leggi(const std::string& nome,
+                                     Problema seAssente = Problema::danneggiata) {
         ArchivioZip::Parte parte = archivio_.leggi(nome, PARTE_MASSIMA);
         switch (parte.esito) {
         case ArchivioZip::Esito::letta:
             return std::move(parte.byte);
         case ArchivioZip::Esito::assente:
-            if (necessaria) {
-                problema = Problema::senzaFogli;
-            }
+            problema = seAssente;
             return std::nullopt;
         case ArchivioZip::Esito::troppoGrande:
             problema = Problema::troppoGrande;
@@ -249,7 +270,7 @@ std::string parteDi(const std::string& cartella, const std::string& destinazione
 std::optional<std::vector<Relazione>> relazioniDi(Parti& parti, const std::string& parte) {
     const std::string cartella = cartellaDellaParte(parte);
     const std::string nome = parte.substr(cartella.size());
-    const std::optional<std::string> testo = parti.leggi(cartella + "_rels/" + nome + ".rels", true);
+    const std::optional<std::string> testo = parti.leggi(cartella + "_rels/" + nome + ".rels");
     if (!testo) {
         return std::nullopt;
     }
@@ -262,7 +283,8 @@ std::optional<std::vector<Relazione>> relazioniDi(Parti& parti, const std::strin
             return std::nullopt;
         }
         if (e == LettoreXml::Evento::inizio && xml.nome() == "Relationship") {
-            relazioni.push_back({xml.attributo("Id").value_or(""), xml.attributo("Type").value_or(""),
+            relazioni.push_back({xml.attributo("Id").value_or(""),
+                                 xml.attributo("Type").value_or(""),
                                  parteDi(cartella, xml.attributo("Target").value_or(""))});
         }
     }
@@ -270,8 +292,8 @@ std::optional<std::vector<Relazione>> relazioniDi(Parti& parti, const std::strin
 }
 
 bool finisceCon(const std::string& testo, std::string_view fine) {
-    return testo.size() >= fine.size() && testo.compare(testo.size() - fine.size(), fine.size(),
-                                                        fine.data(), fine.size()) == 0;
+    return testo.size() >= fine.size() &&
+           testo.compare(testo.size() - fine.size(), fine.size(), fine.data(), fine.size()) == 0;
 }
 
 // The text of an Office Open XML string, <si> or <is>: its <t>, and those
@@ -338,10 +360,11 @@ std::optional<std::vector<bool>> stiliDiData(const std::string& testo) {
             return std::nullopt;
         }
         if (e == LettoreXml::Evento::inizio && xml.nome() == "numFmt") {
-            if (const std::optional<std::size_t> id = intero(xml.attributo("numFmtId").value_or(""))) {
+            if (const std::optional<std::size_t> id =
+                    intero(xml.attributo("numFmtId").value_or(""))) {
                 formati[*id] = xml.attributo("formatCode").value_or("");
             }
-        } else if (xml.nome() == "cellXfs") {
+        } else if (xml.nome() == "cellXfs" && e != LettoreXml::Evento::testo) {
             celle = e == LettoreXml::Evento::inizio;
         } else if (e == LettoreXml::Evento::inizio && celle && xml.nome() == "xf") {
             const std::size_t id = intero(xml.attributo("numFmtId").value_or("0")).value_or(0);
@@ -374,9 +397,8 @@ std::string testoDellaCella(const ContestoDelFoglio& contesto, const std::string
     return data ? dataDiExcel(valore, contesto.dal1904) : numeroScritto(valore);
 }
 
-std::optional<std::vector<Riga>> righeDelFoglio(const std::string& testo,
-                                                const ContestoDelFoglio& contesto,
-                                                Problema& problema) {
+std::optional<std::vector<Riga>>
+righeDelFoglio(const std::string& testo, const ContestoDelFoglio& contesto, Problema& problema) {
     Raccolta raccolta;
     LettoreXml xml(testo);
     TestoRicco inLinea;
@@ -412,7 +434,7 @@ std::optional<std::vector<Riga>> righeDelFoglio(const std::string& testo,
         } else if (e == LettoreXml::Evento::fine && nome == "c") {
             raccolta.cella(colonna, daUtf8(testoDellaCella(contesto, tipo, stile, valore)));
             ++colonna;
-        } else if (nome == "v") {
+        } else if (nome == "v" && e != LettoreXml::Evento::testo) {
             inValore = e == LettoreXml::Evento::inizio;
         } else if (e == LettoreXml::Evento::inizio && nome == "is") {
             inStringa = true;
@@ -447,6 +469,7 @@ CartellaDiLavoro fogliDelContenuto(std::string_view testo) {
     int nota = 0;
     int tabelle = 0;
     bool inCella = false;
+    bool inParagrafo = false;
     for (LettoreXml::Evento e = xml.prossimo(); e != LettoreXml::Evento::finito;
          e = xml.prossimo()) {
         if (e == LettoreXml::Evento::errore) {
@@ -469,7 +492,7 @@ CartellaDiLavoro fogliDelContenuto(std::string_view testo) {
             tabelle += inizio ? 1 : 0;
             if (tabelle == 1 && inizio) {
                 raccolta.emplace();
-                nome = daUtf8(xml.attributo("name").value_or(""));
+                nome = nomeDelFoglio(xml.attributo("name").value_or(""));
                 riga = 0;
             } else if (tabelle == 1 && fine) {
                 cartella.fogli.push_back({nome, raccolta->righe()});
@@ -493,29 +516,32 @@ CartellaDiLavoro fogliDelContenuto(std::string_view testo) {
         } else if (inizio && (elemento == "table-cell" || elemento == "covered-table-cell")) {
             celleRipetute = ripetizioni(xml, "number-columns-repeated");
             const std::string tipo = xml.attributo("value-type").value_or("");
-            valoreDato = tipo == "date"      ? xml.attributo("date-value").value_or("")
-                         : tipo == "time"    ? xml.attributo("time-value").value_or("")
-                         : tipo == "boolean" ? (xml.attributo("boolean-value") == "true" ? "1" : "0")
+            valoreDato = tipo == "date"   ? xml.attributo("date-value").value_or("")
+                         : tipo == "time" ? xml.attributo("time-value").value_or("")
+                         : tipo == "boolean"
+                             ? (xml.attributo("boolean-value") == "true" ? "1" : "0")
                          : tipo.empty() || tipo == "string" ? std::string()
                                                             : xml.attributo("value").value_or("");
             scritto.clear();
             paragrafi = 0;
             inCella = true;
         } else if (fine && (elemento == "table-cell" || elemento == "covered-table-cell")) {
-            const std::wstring testo = daUtf8(valoreDato.empty() ? scritto : valoreDato);
+            const std::wstring contenutoDellaCella =
+                daUtf8(valoreDato.empty() ? scritto : valoreDato);
             for (std::size_t k = 0; k < celleRipetute && colonna < COLONNE_MASSIME; ++k) {
-                raccolta->cella(colonna++, testo);
+                raccolta->cella(colonna++, contenutoDellaCella);
             }
             inCella = false;
         } else if (!inCella) {
             continue;
-        } else if (inizio && elemento == "p") {
-            scritto += paragrafi++ > 0 ? " " : "";
+        } else if (elemento == "p" && (inizio || fine)) {
+            scritto += inizio && paragrafi++ > 0 ? " " : "";
+            inParagrafo = inizio;
         } else if (inizio && elemento == "s") {
             scritto.append(std::min<std::size_t>(ripetizioni(xml, "c"), 100), ' ');
         } else if (inizio && (elemento == "tab" || elemento == "line-break")) {
             scritto += ' ';
-        } else if (e == LettoreXml::Evento::testo) {
+        } else if (e == LettoreXml::Evento::testo && inParagrafo) {
             scritto += xml.testo();
         }
     }
@@ -549,7 +575,8 @@ CartellaDiLavoro fogliDiExcel(std::string_view byte) {
         }
     }
     parti.problema = Problema::nessuno;
-    const std::optional<std::string> testoDelLibro = parti.leggi(libro, true);
+    // An archive with no workbook in it is one with no sheet.
+    const std::optional<std::string> testoDelLibro = parti.leggi(libro, Problema::senzaFogli);
     const std::optional<std::vector<Relazione>> relazioni =
         testoDelLibro ? relazioniDi(parti, libro) : std::nullopt;
     if (!relazioni) {
@@ -559,9 +586,9 @@ CartellaDiLavoro fogliDiExcel(std::string_view byte) {
     std::optional<std::string> stili;
     for (const Relazione& relazione : *relazioni) {
         if (finisceCon(relazione.tipo, "/sharedStrings")) {
-            condivise = parti.leggi(relazione.destinazione, true);
+            condivise = parti.leggi(relazione.destinazione);
         } else if (finisceCon(relazione.tipo, "/styles")) {
-            stili = parti.leggi(relazione.destinazione, true);
+            stili = parti.leggi(relazione.destinazione);
         }
         if (parti.problema != Problema::nessuno) {
             return fallita();
@@ -594,7 +621,7 @@ CartellaDiLavoro fogliDiExcel(std::string_view byte) {
                     return r.id == id && finisceCon(r.tipo, "/worksheet");
                 });
             if (relazione != relazioni->end()) {
-                fogli.emplace_back(daUtf8(xml.attributo("name").value_or("")),
+                fogli.emplace_back(nomeDelFoglio(xml.attributo("name").value_or("")),
                                    relazione->destinazione);
             }
         }
@@ -604,11 +631,12 @@ CartellaDiLavoro fogliDiExcel(std::string_view byte) {
         return cartella;
     }
     for (const auto& [nome, parte] : fogli) {
-        const std::optional<std::string> testo = parti.leggi(parte, true);
+        const std::optional<std::string> testo = parti.leggi(parte);
         if (!testo) {
             return fallita();
         }
-        std::optional<std::vector<Riga>> righe = righeDelFoglio(*testo, contesto, cartella.problema);
+        std::optional<std::vector<Riga>> righe =
+            righeDelFoglio(*testo, contesto, cartella.problema);
         if (!righe) {
             return cartella;
         }
@@ -627,13 +655,14 @@ CartellaDiLavoro fogliDiCalc(std::string_view byte) {
     Parti parti(*archivio);
     // A document saved with a password says so in its manifest, and its
     // content is then no XML.
-    const std::optional<std::string> manifesto = parti.leggi("META-INF/manifest.xml", false);
+    const std::optional<std::string> manifesto =
+        parti.leggi("META-INF/manifest.xml", Problema::nessuno);
     if (manifesto && manifesto->find("encryption-data") != std::string::npos) {
         cartella.problema = Problema::cifrata;
         return cartella;
     }
     parti.problema = Problema::nessuno;
-    const std::optional<std::string> contenuto = parti.leggi("content.xml", true);
+    const std::optional<std::string> contenuto = parti.leggi("content.xml", Problema::senzaFogli);
     if (!contenuto) {
         cartella.problema = parti.problema;
         return cartella;
@@ -656,21 +685,21 @@ namespace {
 // HTML's own, and the accented letters of names.
 std::optional<wchar_t> entita(std::wstring_view nome) {
     static const std::map<std::wstring_view, wchar_t> nomi = {
-        {L"nbsp", 0xA0},    {L"amp", L'&'},     {L"lt", L'<'},      {L"gt", L'>'},
-        {L"quot", L'"'},    {L"apos", L'\''},   {L"agrave", 0xE0},  {L"aacute", 0xE1},
-        {L"acirc", 0xE2},   {L"atilde", 0xE3},  {L"auml", 0xE4},    {L"aring", 0xE5},
-        {L"ccedil", 0xE7},  {L"egrave", 0xE8},  {L"eacute", 0xE9},  {L"ecirc", 0xEA},
-        {L"euml", 0xEB},    {L"igrave", 0xEC},  {L"iacute", 0xED},  {L"icirc", 0xEE},
-        {L"iuml", 0xEF},    {L"ntilde", 0xF1},  {L"ograve", 0xF2},  {L"oacute", 0xF3},
-        {L"ocirc", 0xF4},   {L"otilde", 0xF5},  {L"ouml", 0xF6},    {L"oslash", 0xF8},
-        {L"ugrave", 0xF9},  {L"uacute", 0xFA},  {L"ucirc", 0xFB},   {L"uuml", 0xFC},
-        {L"szlig", 0xDF},   {L"Agrave", 0xC0},  {L"Aacute", 0xC1},  {L"Auml", 0xC4},
-        {L"Ccedil", 0xC7},  {L"Egrave", 0xC8},  {L"Eacute", 0xC9},  {L"Igrave", 0xCC},
-        {L"Iacute", 0xCD},  {L"Ntilde", 0xD1},  {L"Ograve", 0xD2},  {L"Oacute", 0xD3},
-        {L"Ouml", 0xD6},    {L"Ugrave", 0xD9},  {L"Uacute", 0xDA},  {L"Uuml", 0xDC},
-        {L"laquo", 0xAB},   {L"raquo", 0xBB},   {L"lsquo", 0x2018}, {L"rsquo", 0x2019},
-        {L"ldquo", 0x201C}, {L"rdquo", 0x201D}, {L"ndash", 0x2013}, {L"mdash", 0x2014},
-        {L"hellip", 0x2026}, {L"euro", 0x20AC}, {L"deg", 0xB0},     {L"middot", 0xB7}};
+        {L"nbsp", 0xA0},     {L"amp", L'&'},     {L"lt", L'<'},      {L"gt", L'>'},
+        {L"quot", L'"'},     {L"apos", L'\''},   {L"agrave", 0xE0},  {L"aacute", 0xE1},
+        {L"acirc", 0xE2},    {L"atilde", 0xE3},  {L"auml", 0xE4},    {L"aring", 0xE5},
+        {L"ccedil", 0xE7},   {L"egrave", 0xE8},  {L"eacute", 0xE9},  {L"ecirc", 0xEA},
+        {L"euml", 0xEB},     {L"igrave", 0xEC},  {L"iacute", 0xED},  {L"icirc", 0xEE},
+        {L"iuml", 0xEF},     {L"ntilde", 0xF1},  {L"ograve", 0xF2},  {L"oacute", 0xF3},
+        {L"ocirc", 0xF4},    {L"otilde", 0xF5},  {L"ouml", 0xF6},    {L"oslash", 0xF8},
+        {L"ugrave", 0xF9},   {L"uacute", 0xFA},  {L"ucirc", 0xFB},   {L"uuml", 0xFC},
+        {L"szlig", 0xDF},    {L"Agrave", 0xC0},  {L"Aacute", 0xC1},  {L"Auml", 0xC4},
+        {L"Ccedil", 0xC7},   {L"Egrave", 0xC8},  {L"Eacute", 0xC9},  {L"Igrave", 0xCC},
+        {L"Iacute", 0xCD},   {L"Ntilde", 0xD1},  {L"Ograve", 0xD2},  {L"Oacute", 0xD3},
+        {L"Ouml", 0xD6},     {L"Ugrave", 0xD9},  {L"Uacute", 0xDA},  {L"Uuml", 0xDC},
+        {L"laquo", 0xAB},    {L"raquo", 0xBB},   {L"lsquo", 0x2018}, {L"rsquo", 0x2019},
+        {L"ldquo", 0x201C},  {L"rdquo", 0x201D}, {L"ndash", 0x2013}, {L"mdash", 0x2014},
+        {L"hellip", 0x2026}, {L"euro", 0x20AC},  {L"deg", 0xB0},     {L"middot", 0xB7}};
     const auto trovata = nomi.find(nome);
     if (trovata != nomi.end()) {
         return trovata->second;
@@ -680,9 +709,9 @@ std::optional<wchar_t> entita(std::wstring_view nome) {
     }
     const bool esadecimale = nome[1] == L'x' || nome[1] == L'X';
     unsigned long c = 0;
-    for (const wchar_t cifra : nome.substr(esadecimale ? 2 : 1)) {
-        const std::wstring_view cifre = L"0123456789abcdef";
-        const std::size_t valore = cifre.find(minuscola(cifra));
+    for (const wchar_t carattere : nome.substr(esadecimale ? 2 : 1)) {
+        const std::size_t valore =
+            std::wstring_view(L"0123456789abcdef").find(minuscola(carattere));
         if (valore == std::wstring_view::npos || valore >= (esadecimale ? 16U : 10U) ||
             c > 0x10FFFF) {
             return std::nullopt;
@@ -794,7 +823,9 @@ CartellaDiLavoro tabelleDellaPagina(std::wstring_view pagina) {
         wchar_t virgolette = 0;
         while (fine < pagina.size() && (pagina[fine] != L'>' || virgolette != 0)) {
             if (pagina[fine] == L'"' || pagina[fine] == L'\'') {
-                virgolette = virgolette == 0 ? pagina[fine] : virgolette == pagina[fine] ? 0 : virgolette;
+                virgolette = virgolette == 0              ? pagina[fine]
+                             : virgolette == pagina[fine] ? 0
+                                                          : virgolette;
             }
             ++fine;
         }
@@ -832,9 +863,7 @@ CartellaDiLavoro tabelleDellaPagina(std::wstring_view pagina) {
             tabella.inCella = true;
             const std::wstring estensione = attributoDelTag(tag, L"colspan");
             tabella.estensione =
-                std::clamp<std::size_t>(intero(std::string(estensione.begin(), estensione.end()))
-                                            .value_or(1),
-                                        1, COLONNE_MASSIME);
+                std::clamp<std::size_t>(intero(estensione).value_or(1), 1, COLONNE_MASSIME);
         } else if (aperte.back().inCella &&
                    (nome == L"br" || nome == L"p" || nome == L"div" || nome == L"li")) {
             aperte.back().cella += L' ';

@@ -3,6 +3,7 @@
 
 #include "elenco.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@
 // out, which no name is: a date's serial number never stands as a number.
 // What is read is bounded: each part of a workbook up to a few MiB as it
 // inflates, each sheet up to a few hundred rows and columns.
+
+// No sheet of a class list has more rows than this.
+constexpr std::size_t RIGHE_MASSIME_DI_UN_FOGLIO = 500;
 
 struct Foglio {
     // The sheet's name, as the workbook names it; empty for a page's table.

@@ -1,6 +1,7 @@
 #include "lettura.h"
 
 #include "codifica.h"
+#include "foglio.h"
 #include "regole.h"
 #include "testi.h"
 #include "testo.h"
@@ -31,6 +32,24 @@ std::optional<std::wstring> testoDelFile(Piattaforma& piattaforma, std::string_v
     return testo;
 }
 
+namespace {
+
+// The class of the first sheet that holds one, or else of the first sheet.
+void primaClasse(const std::vector<Foglio>& fogli, Lettura& lettura) {
+    for (const Foglio& foglio : fogli) {
+        Elenco elenco = elencoDelleRighe(foglio.righe);
+        if (!elenco.alunni.empty() || &foglio == &fogli.front()) {
+            lettura.elenco = std::move(elenco);
+            lettura.foglio = foglio.nome;
+        }
+        if (!lettura.elenco.alunni.empty()) {
+            return;
+        }
+    }
+}
+
+} // namespace
+
 Lettura letturaDelFile(Piattaforma& piattaforma, Sistema sistema, const std::wstring& nome,
                        const Contenuto& contenuto) {
     Lettura lettura;
@@ -43,16 +62,50 @@ Lettura letturaDelFile(Piattaforma& piattaforma, Sistema sistema, const std::wst
         return lettura;
     }
     Formato formato = formatoDi(contenuto.byte, nome);
-    if (formato == Formato::testo) {
-        if (const std::optional<std::wstring> testo = testoDelFile(piattaforma, contenuto.byte)) {
-            lettura.elenco = elencoDi(*testo);
-        } else {
-            formato = Formato::binario;
+    std::optional<std::wstring> testo;
+    if (formato == Formato::testo || formato == Formato::pagina) {
+        testo = testoDelFile(piattaforma, contenuto.byte);
+        if (!testo) {
+            const std::optional<Formato> dalNome = formatoDelNome(nome);
+            formato = dalNome == Formato::excel || dalNome == Formato::calc ? Formato::finto
+                                                                            : Formato::binario;
         }
     }
-    if (formato != Formato::testo) {
+    CartellaDiLavoro cartella;
+    switch (formato) {
+    case Formato::testo:
+        lettura.elenco = elencoDi(*testo);
+        break;
+    case Formato::excel:
+        cartella = fogliDiExcel(contenuto.byte);
+        break;
+    case Formato::calc:
+        cartella = fogliDiCalc(contenuto.byte);
+        break;
+    case Formato::calcPiatto:
+        cartella = fogliDiCalcPiatto(contenuto.byte);
+        break;
+    case Formato::pagina:
+        cartella = tabelleDellaPagina(*testo);
+        break;
+    default:
         lettura.problema = testi::nonEUnElenco(nome, formato, sistema);
         return lettura;
+    }
+    if (cartella.problema != CartellaDiLavoro::Problema::nessuno) {
+        lettura.problema = testi::cartellaIlleggibile(nome, formato, cartella.problema, sistema);
+        return lettura;
+    }
+    if (formato != Formato::testo) {
+        primaClasse(cartella.fogli, lettura);
+        // A page with no class in its tables is no register's export.
+        if (formato == Formato::pagina) {
+            lettura.foglio.clear();
+            if (lettura.elenco.alunni.empty()) {
+                lettura.problema = testi::nonEUnElenco(nome, formato, sistema);
+                return lettura;
+            }
+        }
     }
     const std::vector<Alunno>& alunni = lettura.elenco.alunni;
     if (alunni.size() > ALUNNI_MASSIMI) {

@@ -18,16 +18,19 @@ constexpr std::size_t DIMENSIONE_MASSIMA = std::size_t{8} << 20;
 constexpr std::size_t ALUNNI_MASSIMI = 100;
 constexpr std::size_t CARATTERI_MASSIMI = 100;
 
-// A class list read: its pupils, or why it is none, in the teacher's words.
+// A class list read: its pupils, the sheet of a workbook they are on, or
+// why it is none, in the teacher's words.
 struct Lettura {
     Elenco elenco;
+    std::wstring foglio;
     std::optional<std::wstring> problema;
 };
 
-// The class in the file `nome`, as the system read it. A text in no
-// Unicode encoding is decoded by `piattaforma` as the system's legacy
-// encoding; a text that holds control characters, which no text typed by
-// a person does, is no text.
+// The class in the file `nome`, as the system read it: a text, the first
+// sheet of a workbook that holds a class, or the first table of a web page
+// that does. A text in no Unicode encoding is decoded by `piattaforma` as
+// the system's legacy encoding; a text that holds control characters,
+// which no text typed by a person does, is no text.
 Lettura letturaDelFile(Piattaforma& piattaforma, Sistema sistema, const std::wstring& nome,
                        const Contenuto& contenuto);
 

@@ -58,6 +58,12 @@ std::wstring esadecimale(std::uint32_t codice) {
     return testo;
 }
 
+// The program that saves a kind of workbook, as the advice names it.
+std::wstring programmaDi(Formato formato) {
+    return formato == Formato::calc || formato == Formato::calcPiatto ? L"LibreOffice Calc"
+                                                                      : L"Excel";
+}
+
 // The whole advice for a file of a kind that is no list: how to save a
 // list from the program that made it.
 std::wstring comeSalvare(Formato formato, Sistema sistema) {
@@ -67,11 +73,23 @@ std::wstring comeSalvare(Formato formato, Sistema sistema) {
                               L"con nome\", e come tipo \"Testo CSV\".\n";
     std::wstring consiglio;
     switch (formato) {
-    case Formato::excel:
-        consiglio = excel;
+    case Formato::excelVecchio:
+        consiglio = L"Da Excel, salvatelo così: \"File\", \"Salva con nome\", e come tipo "
+                    L"\"Cartella di lavoro di Excel (*.xlsx)\"; da LibreOffice Calc, come "
+                    L"\"Foglio elettronico ODF (.ods)\".\n";
         break;
+    case Formato::protetto:
+        consiglio = L"Apritelo con il programma che l'ha creato, togliete la password e salvatelo "
+                    L"di nuovo.\n";
+        break;
+    case Formato::finto:
+        consiglio = L"Forse è danneggiato, o è un file di un altro tipo a cui è stato cambiato "
+                    L"nome: salvatelo di nuovo dal programma che l'ha creato.\n";
+        break;
+    case Formato::excel:
     case Formato::calc:
-        consiglio = calc;
+    case Formato::calcPiatto:
+        consiglio = L"Apritelo con " + programmaDi(formato) + L" e salvatelo di nuovo.\n";
         break;
     case Formato::word:
         consiglio = L"Salvatelo come testo: da Word con \"File\", \"Salva con nome\" e come tipo "
@@ -79,12 +97,13 @@ std::wstring comeSalvare(Formato formato, Sistema sistema) {
                     L"Writer come \"Testo\".\n";
         break;
     case Formato::pagina:
-        consiglio = L"Dal registro elettronico, esportate l'elenco della classe come CSV; se il "
-                    L"registro dà un file di Excel, apritelo con Excel e salvatelo come CSV.\n";
+        consiglio = L"Dal registro elettronico, esportate l'elenco della classe come foglio di "
+                    L"Excel o come CSV.\n";
         break;
     case Formato::pdf:
-        consiglio = L"Copiate i nomi in un file di testo, un alunno per riga, o esportate dal "
-                    L"registro elettronico l'elenco della classe come CSV.\n";
+        consiglio =
+            L"Copiate i nomi in un file di testo, un alunno per riga, o esportate dal "
+            L"registro elettronico l'elenco della classe come foglio di Excel o come CSV.\n";
         break;
     case Formato::ufficio:
     case Formato::binario:
@@ -98,22 +117,25 @@ std::wstring comeSalvare(Formato formato, Sistema sistema) {
 // The same advice, in the few words of a line of the menu.
 std::wstring inBreve(const std::wstring& nome) {
     switch (formatoDelNome(nome).value_or(Formato::binario)) {
-    case Formato::excel:
-        return L"da Excel, salvatelo come \"CSV UTF-8\"";
-    case Formato::calc:
-        return L"da LibreOffice Calc, salvatelo come \"Testo CSV\"";
+    case Formato::excelVecchio:
+        return L"da Excel, salvatelo come \"Cartella di lavoro di Excel\" (.xlsx)";
     case Formato::word:
         return L"salvatelo come testo (\"Testo normale\")";
     case Formato::pagina:
-        return L"esportate dal registro l'elenco come CSV";
+        return L"esportate dal registro l'elenco come foglio di Excel";
     case Formato::pdf:
         return L"copiate i nomi in un file di testo";
+    case Formato::excel:
+    case Formato::calc:
+    case Formato::calcPiatto:
+    case Formato::protetto:
+    case Formato::finto:
     case Formato::ufficio:
     case Formato::binario:
     case Formato::testo:
         break;
     }
-    return L"non è un elenco (.txt, .csv o .tsv)";
+    return L"non è un elenco (.txt, .csv, .xlsx, .ods)";
 }
 
 } // namespace
@@ -174,7 +196,7 @@ std::wstring aiuto(Sistema sistema, const std::wstring& classi) {
     std::wstring testo =
         L"Uso: " + comando +
         L" [FILE]\n\nEstrae a sorte due alunni di una classe: dal FILE della "
-        L"classe (.txt, .csv o .tsv), o, senza FILE, da una delle classi della cartella " +
+        L"classe (.txt, .csv, .xlsx o .ods), o, senza FILE, da una delle classi della cartella " +
         (classi.empty() ? L"Classi" : classi) + L", o tra gli alunni scritti a mano.\n\n  " +
         comando + L" 3B.csv\n  " + comando +
         L" \"Classe 3B.csv\"   (un nome con uno spazio va tra virgolette)\n";
@@ -241,7 +263,7 @@ std::wstring troppiFile(std::size_t quanti, Sistema sistema) {
 
 std::wstring unaCartella(const std::wstring& nome, Sistema sistema) {
     return tra(nome) + L" è una cartella. " + comeDareIlFile(sistema) +
-           L" di una classe (.txt, .csv o .tsv).\n";
+           L" di una classe (.txt, .csv, .xlsx o .ods).\n";
 }
 
 std::wstring nonSiApre(const std::wstring& nome, const Guasto& guasto) {
@@ -256,10 +278,18 @@ std::wstring nonEUnElenco(const std::wstring& nome, Formato formato, Sistema sis
     std::wstring testo = ilFile(nome);
     switch (formato) {
     case Formato::excel:
-        testo += L" è una cartella di lavoro di Excel, non un elenco.";
-        break;
     case Formato::calc:
-        testo += L" è un foglio di calcolo di LibreOffice, non un elenco.";
+    case Formato::calcPiatto:
+        testo += L" è una cartella di lavoro che non si riesce a leggere.";
+        break;
+    case Formato::excelVecchio:
+        testo += L" è una cartella di lavoro di un vecchio formato di Excel, che qui non si legge.";
+        break;
+    case Formato::protetto:
+        testo += L" è protetto da una password, e qui non si legge.";
+        break;
+    case Formato::finto:
+        testo += L" ha il nome di una cartella di lavoro, ma non lo è.";
         break;
     case Formato::word:
         testo += L" è un documento, non un elenco.";
@@ -271,8 +301,8 @@ std::wstring nonEUnElenco(const std::wstring& nome, Formato formato, Sistema sis
         testo += L" è un PDF, non un elenco.";
         break;
     case Formato::pagina:
-        testo += L" è una pagina web, come la salva il browser o il registro elettronico, non un "
-                 L"elenco.";
+        testo += L" è una pagina web, come la salva il browser o il registro elettronico, senza "
+                 L"nessuna tabella di alunni.";
         break;
     case Formato::binario:
     case Formato::testo:
@@ -280,6 +310,31 @@ std::wstring nonEUnElenco(const std::wstring& nome, Formato formato, Sistema sis
         break;
     }
     return testo + L"\n" + comeSalvare(formato, sistema) + L"\n";
+}
+
+std::wstring cartellaIlleggibile(const std::wstring& nome, Formato formato,
+                                 CartellaDiLavoro::Problema problema, Sistema sistema) {
+    switch (problema) {
+    case CartellaDiLavoro::Problema::cifrata:
+        return nonEUnElenco(nome, Formato::protetto, sistema);
+    case CartellaDiLavoro::Problema::troppoGrande:
+        return ilFile(nome) + L", aperto, è troppo grande per essere l'elenco di una classe.\n";
+    case CartellaDiLavoro::Problema::troppeRighe:
+        return ilFile(nome) + L" non sembra l'elenco di una classe: ha " +
+               (formato == Formato::pagina ? L"una tabella" : L"un foglio") + L" di più di " +
+               std::to_wstring(RIGHE_MASSIME_DI_UN_FOGLIO) + L" righe.\n";
+    case CartellaDiLavoro::Problema::senzaFogli:
+        if (formato == Formato::pagina) {
+            return nonEUnElenco(nome, formato, sistema);
+        }
+        return ilFile(nome) + L" è una cartella di lavoro senza nessun foglio.\n" +
+               comeSalvare(formato, sistema) + L"\n";
+    case CartellaDiLavoro::Problema::danneggiata:
+    case CartellaDiLavoro::Problema::nessuno:
+        break;
+    }
+    return ilFile(nome) + L" è danneggiato: non se ne riescono a leggere i fogli.\n" +
+           comeSalvare(formato, sistema) + L"\n";
 }
 
 std::wstring troppiAlunni(const std::wstring& nome, std::size_t alunni) {
@@ -293,8 +348,8 @@ std::wstring rigaLunga(const std::wstring& nome, std::size_t riga, std::size_t c
            L" caratteri. Un elenco ha un alunno per riga.\n";
 }
 
-std::wstring elenco(const std::wstring& nome) {
-    return L"Elenco: " + nome + L"\n";
+std::wstring elenco(const std::wstring& nome, const std::wstring& foglio) {
+    return L"Elenco: " + nome + (foglio.empty() ? L"" : L", foglio " + tra(foglio)) + L"\n";
 }
 
 std::wstring lasciatoFuori(const Elenco& elenco) {
@@ -385,7 +440,8 @@ std::wstring altriFile(const std::vector<std::wstring>& nomi) {
 }
 
 std::wstring nessunElenco(const std::wstring& cartella) {
-    return L"Per scegliere una classe da un menu, mettete i file delle classi (.txt, .csv o .tsv) "
+    return L"Per scegliere una classe da un menu, mettete i file delle classi (.txt, .csv, .xlsx o "
+           L".ods) "
            L"nella cartella " +
            cartella + L".\n\n";
 }

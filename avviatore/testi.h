@@ -3,6 +3,7 @@
 
 #include "codifica.h"
 #include "elenco.h"
+#include "foglio.h"
 #include "numeri.h"
 #include "piattaforma.h"
 
@@ -53,11 +54,15 @@ std::wstring unaCartella(const std::wstring& nome, Sistema sistema);
 std::wstring nonSiApre(const std::wstring& nome, const Guasto& guasto);
 std::wstring troppoGrande(const std::wstring& nome);
 std::wstring nonEUnElenco(const std::wstring& nome, Formato formato, Sistema sistema);
+// A workbook, or a web page's tables, that `problema` keeps from being read.
+std::wstring cartellaIlleggibile(const std::wstring& nome, Formato formato,
+                                 CartellaDiLavoro::Problema problema, Sistema sistema);
 std::wstring troppiAlunni(const std::wstring& nome, std::size_t alunni);
 std::wstring rigaLunga(const std::wstring& nome, std::size_t riga, std::size_t caratteri);
 
-// A class list read: its name, and what was left out of it.
-std::wstring elenco(const std::wstring& nome);
+// A class list read: its name, the sheet of a workbook it is on, and what
+// was left out of it.
+std::wstring elenco(const std::wstring& nome, const std::wstring& foglio);
 std::wstring lasciatoFuori(const Elenco& elenco);
 // A class given on standard input, larger than the program takes, where
 // nobody can be asked who takes part.

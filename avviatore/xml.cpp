@@ -22,6 +22,37 @@ bool carattereXml(unsigned long c) {
            (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+// Whether the document is UTF-8 of the characters XML allows: a sequence
+// of the shortest form, no surrogate, nothing past U+10FFFF.
+bool documentoUtf8(std::string_view documento) {
+    for (std::size_t k = 0; k < documento.size();) {
+        const auto primo = static_cast<unsigned char>(documento[k]);
+        const std::size_t lunghezza = primo < 0x80   ? 1
+                                      : primo < 0xC2 ? 0
+                                      : primo < 0xE0 ? 2
+                                      : primo < 0xF0 ? 3
+                                      : primo < 0xF5 ? 4
+                                                     : 0;
+        if (lunghezza == 0 || documento.size() - k < lunghezza) {
+            return false;
+        }
+        unsigned long c = lunghezza == 1 ? primo : primo & (0x7FU >> lunghezza);
+        for (std::size_t i = 1; i < lunghezza; ++i) {
+            const auto seguito = static_cast<unsigned char>(documento[k + i]);
+            if ((seguito & 0xC0U) != 0x80U) {
+                return false;
+            }
+            c = (c << 6) | (seguito & 0x3FU);
+        }
+        const unsigned long minimo[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < minimo[lunghezza] || !carattereXml(c)) {
+            return false;
+        }
+        k += lunghezza;
+    }
+    return true;
+}
+
 void inUtf8(std::string& testo, unsigned long c) {
     if (c < 0x80) {
         testo += static_cast<char>(c);
@@ -53,9 +84,9 @@ std::optional<unsigned long> carattere(std::string_view riferimento) {
         if (cifra >= '0' && cifra <= '9') {
             valore = static_cast<unsigned long>(cifra - '0');
         } else if (esadecimale && cifra >= 'a' && cifra <= 'f') {
-            valore = static_cast<unsigned long>(cifra - 'a' + 10);
+            valore = static_cast<unsigned long>(cifra - 'a') + 10;
         } else if (esadecimale && cifra >= 'A' && cifra <= 'F') {
-            valore = static_cast<unsigned long>(cifra - 'A' + 10);
+            valore = static_cast<unsigned long>(cifra - 'A') + 10;
         } else {
             return std::nullopt;
         }
@@ -119,6 +150,17 @@ LettoreXml::Evento LettoreXml::prossimo() {
     if (errore_) {
         return Evento::errore;
     }
+    if (!letto_) {
+        // Checked once, whole, so that every name and text given is UTF-8;
+        // a byte order mark is no part of the document.
+        letto_ = true;
+        if (resto_.substr(0, 3) == "\xEF\xBB\xBF") {
+            resto_.remove_prefix(3);
+        }
+        if (!documentoUtf8(resto_)) {
+            return sbaglia();
+        }
+    }
     if (vuoto_) {
         vuoto_ = false;
         aperti_.pop_back();
@@ -139,11 +181,12 @@ LettoreXml::Evento LettoreXml::prossimo() {
                 }
                 continue;
             }
-            const std::optional<std::string> testo = decodificaRiferimenti(grezzo);
-            if (!testo) {
+            std::optional<std::string> decodificato = decodificaRiferimenti(grezzo);
+            if (!decodificato) {
                 return sbaglia();
             }
-            testo_ = *testo;
+            testo_ = std::move(*decodificato);
+            nome_.clear();
             return Evento::testo;
         }
         const auto salta = [&](std::string_view apertura, std::string_view chiusura) {
@@ -168,6 +211,7 @@ LettoreXml::Evento LettoreXml::prossimo() {
                 return sbaglia();
             }
             testo_ = std::string(resto_.substr(9, fine - 9));
+            nome_.clear();
             resto_.remove_prefix(fine + 3);
             return Evento::testo;
         } else if (resto_.substr(0, 2) == "<!") {
@@ -200,7 +244,7 @@ LettoreXml::Evento LettoreXml::etichetta() {
         ++k;
     }
     const std::string_view qualificato = resto_.substr(inizio, k - inizio);
-    if (qualificato.empty()) {
+    if (locale(qualificato).empty()) {
         return sbaglia();
     }
     const auto saltaSpazi = [&] {
@@ -233,14 +277,14 @@ LettoreXml::Evento LettoreXml::etichetta() {
             resto_.remove_prefix(k + (vuoto_ ? 2 : 1));
             break;
         }
-        const std::size_t nome = k;
+        const std::size_t primo = k;
         while (k < resto_.size() && !spazio(resto_[k]) && resto_[k] != '=' && resto_[k] != '>' &&
                resto_[k] != '/') {
             ++k;
         }
-        const std::string_view chiave = resto_.substr(nome, k - nome);
+        const std::string_view chiave = resto_.substr(primo, k - primo);
         saltaSpazi();
-        if (chiave.empty() || k >= resto_.size() || resto_[k] != '=') {
+        if (locale(chiave).empty() || k >= resto_.size() || resto_[k] != '=') {
             return sbaglia();
         }
         ++k;

@@ -15,7 +15,7 @@
 // known: a reference to one is an error, so that no document grows past
 // what it holds. Names are given by their local part, the namespace's
 // prefix left out ("table:table-cell" is "table-cell"). Text is UTF-8, as
-// it is in the document, which must be UTF-8.
+// the document must be, of the characters XML allows.
 class LettoreXml {
   public:
     enum class Evento {
@@ -31,6 +31,7 @@ class LettoreXml {
 
     Evento prossimo();
 
+    // The element's name, at its beginning and its end; empty at text.
     const std::string& nome() const {
         return nome_;
     }
@@ -60,6 +61,7 @@ class LettoreXml {
     bool vuoto_ = false;
     bool radice_ = false;
     bool errore_ = false;
+    bool letto_ = false;
 };
 
 // Text with its references to the five entities and to characters decoded

@@ -117,8 +117,7 @@ std::optional<ArchivioZip> ArchivioZip::apri(std::string_view byte) {
     const std::string_view cartella = byte.substr(inizio, dimensione);
     std::size_t k = 0;
     for (std::uint32_t n = 0; n < voci; ++n) {
-        if (numero(cartella, k, 4) != VOCE_DELLA_CARTELLA ||
-            cartella.size() - k < LUNGHEZZA_VOCE) {
+        if (numero(cartella, k, 4) != VOCE_DELLA_CARTELLA || cartella.size() - k < LUNGHEZZA_VOCE) {
             return std::nullopt;
         }
         Voce voce;

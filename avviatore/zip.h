@@ -18,10 +18,10 @@ class ArchivioZip {
     // What reading a part came to.
     enum class Esito {
         letta,
-        assente,     // no part of that name
+        assente,      // no part of that name
         troppoGrande, // it inflates past the bound
-        cifrata,     // encrypted, as a workbook with a password
-        danneggiata, // a size, an offset, the data or the CRC does not hold
+        cifrata,      // encrypted, as a workbook with a password
+        danneggiata,  // a size, an offset, the data or the CRC does not hold
     };
     struct Parte {
         Esito esito = Esito::assente;

@@ -7,6 +7,7 @@
 #include "giro.h"
 #include "regole.h"
 #include "testo.h"
+#include "zip_di_prova.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -62,7 +63,6 @@ std::string ventiquattro() {
     return testo;
 }
 
-// What the program reads for `n` pupils.
 // What the program reads for pupils of these register numbers, in the
 // order the launcher gives them.
 std::string ingressoDi(const std::vector<std::size_t>& numeri) {
@@ -546,8 +546,8 @@ INSTANTIATE_TEST_SUITE_P(
                 f.estrae({2, 1});
                 f.tasti.push_back(ESC);
             },
-            L"Per scegliere una classe da un menu, mettete i file delle classi (.txt, .csv o "
-            L".tsv) nella cartella\n"
+            L"Per scegliere una classe da un menu, mettete i file delle classi (.txt, .csv, "
+            L".xlsx o .ods) nella cartella\n"
             L"C:\\Scuola\\sorteggio\\Classi.\n"
             L"\n" +
                 A_MANO +
@@ -705,8 +705,8 @@ INSTANTIATE_TEST_SUITE_P(
                     f.estrae({10, 7});
                     f.tasti.push_back(ESC);
                 },
-                L"Per scegliere una classe da un menu, mettete i file delle classi (.txt, .csv o "
-                L".tsv) nella cartella\n"
+                L"Per scegliere una classe da un menu, mettete i file delle classi (.txt, .csv, "
+                L".xlsx o .ods) nella cartella\n"
                 L"C:\\Scuola\\sorteggio\\Classi.\n"
                 L"\n"
                 L"Scrivete gli alunni uno per riga, come volete vederli estratti (per esempio De "
@@ -755,18 +755,65 @@ std::string verbale(std::size_t righe, std::size_t lunghezza) {
 INSTANTIATE_TEST_SUITE_P(
     NonElenchi, Avvio,
     ::testing::Values(
-        rifiutato("xlsx", L"C:\\Classi\\3B.xlsx", "PK\x03\x04\x14\0\x06\0xl/workbook.xml"s,
-                  L"Il file «3B.xlsx» è una cartella di lavoro di Excel, non un elenco.\n"
-                  L"Da Excel, un elenco si salva così: \"File\", \"Salva con nome\", e come tipo "
-                  L"\"CSV UTF-8 (delimitato da virgole)\".\n"
+        // A workbook cut short, the first bytes of one and no more.
+        rifiutato("xlsx_rotto", L"C:\\Classi\\3B.xlsx", "PK\x03\x04\x14\0\x06\0xl/workbook.xml"s,
+                  L"Il file «3B.xlsx» è danneggiato: non se ne riescono a leggere i fogli.\n"
+                  L"Apritelo con Excel e salvatelo di nuovo.\n"
                   L"Trascinate sopra Avvia sorteggio il file salvato.\n"
                   L"\n"
                   L"Premete un tasto per chiudere la finestra.\n"),
-        rifiutato("ods", L"C:\\Classi\\3B.ods",
+        rifiutato("ods_rotto", L"C:\\Classi\\3B.ods",
                   "PK\x03\x04\x14\0\0\0mimetypeapplication/vnd.oasis.opendocument.spreadsheet"s,
-                  L"Il file «3B.ods» è un foglio di calcolo di LibreOffice, non un elenco.\n"
-                  L"Da LibreOffice Calc, un elenco si salva così: \"File\", \"Salva con nome\", e "
-                  L"come tipo \"Testo CSV\".\n"
+                  L"Il file «3B.ods» è danneggiato: non se ne riescono a leggere i fogli.\n"
+                  L"Apritelo con LibreOffice Calc e salvatelo di nuovo.\n"
+                  L"Trascinate sopra Avvia sorteggio il file salvato.\n"
+                  L"\n"
+                  L"Premete un tasto per chiudere la finestra.\n"),
+        rifiutato("xlsx_senza_fogli", L"C:\\Classi\\3B.xlsx",
+                  zipDi({{"[Content_Types].xml", "<Types/>", true}}),
+                  L"Il file «3B.xlsx» è una cartella di lavoro senza nessun foglio.\n"
+                  L"Apritelo con Excel e salvatelo di nuovo.\n"
+                  L"Trascinate sopra Avvia sorteggio il file salvato.\n"
+                  L"\n"
+                  L"Premete un tasto per chiudere la finestra.\n"),
+        // 64 MiB of blanks in a few dozen KiB, which no class list is.
+        rifiutato("bomba", L"C:\\Classi\\3B.xlsx",
+                  zipDi({{"xl/workbook.xml",
+                          "<workbook><sheets><sheet name=\"F\" r:id=\"r\"/></sheets></workbook>",
+                          true},
+                         {"xl/_rels/workbook.xml.rels",
+                          "<Relationships><Relationship Id=\"r\" Type=\"x/worksheet\" "
+                          "Target=\"f.xml\"/></Relationships>",
+                          true},
+                         {"xl/f.xml", std::string(64U << 20, ' '), true}}),
+                  L"Il file «3B.xlsx», aperto, è troppo grande per essere l'elenco di una classe.\n"
+                  L"\n"
+                  L"Premete un tasto per chiudere la finestra.\n"),
+        rifiutato(
+            "protetto", L"C:\\Classi\\3B.xlsx",
+            "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0"s,
+            L"Il file «3B.xlsx» è protetto da una password, e qui non si legge.\n"
+            L"Apritelo con il programma che l'ha creato, togliete la password e salvatelo di "
+            L"nuovo.\n"
+            L"Trascinate sopra Avvia sorteggio il file salvato.\n"
+            L"\n"
+            L"Premete un tasto per chiudere la finestra.\n"),
+        // Excel 97-2003's binary workbook, which no reader here takes.
+        rifiutato("xls_vecchio", L"C:\\Classi\\3B.xls",
+                  "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0W\0o\0r\0k\0b\0o\0o\0k\0"s,
+                  L"Il file «3B.xls» è una cartella di lavoro di un vecchio formato di Excel, che "
+                  L"qui non si legge.\n"
+                  L"Da Excel, salvatelo così: \"File\", \"Salva con nome\", e come tipo \"Cartella "
+                  L"di lavoro di Excel (*.xlsx)\"; da LibreOffice\n"
+                  L"Calc, come \"Foglio elettronico ODF (.ods)\".\n"
+                  L"Trascinate sopra Avvia sorteggio il file salvato.\n"
+                  L"\n"
+                  L"Premete un tasto per chiudere la finestra.\n"),
+        rifiutato("xlsx_finto", L"C:\\Classi\\3B.xlsx", "\x01\x02\x03\x04",
+                  L"Il file «3B.xlsx» ha il nome di una cartella di lavoro, ma non lo è.\n"
+                  L"Forse è danneggiato, o è un file di un altro tipo a cui è stato cambiato nome: "
+                  L"salvatelo di nuovo dal programma che\n"
+                  L"l'ha creato.\n"
                   L"Trascinate sopra Avvia sorteggio il file salvato.\n"
                   L"\n"
                   L"Premete un tasto per chiudere la finestra.\n"),
@@ -778,21 +825,22 @@ INSTANTIATE_TEST_SUITE_P(
                   L"Trascinate sopra Avvia sorteggio il file salvato.\n"
                   L"\n"
                   L"Premete un tasto per chiudere la finestra.\n"),
-        rifiutato("pagina_del_registro", L"C:\\Classi\\3B.xls",
-                  "<!DOCTYPE html>\r\n<html><body><table><tr><td>Rossi</td></tr>",
-                  L"Il file «3B.xls» è una pagina web, come la salva il browser o il registro "
-                  L"elettronico, non un elenco.\n"
-                  L"Dal registro elettronico, esportate l'elenco della classe come CSV; se il "
-                  L"registro dà un file di Excel, apritelo con\n"
-                  L"Excel e salvatelo come CSV.\n"
-                  L"Trascinate sopra Avvia sorteggio il file salvato.\n"
-                  L"\n"
-                  L"Premete un tasto per chiudere la finestra.\n"),
+        // A page of the register that holds no class in its tables.
+        rifiutato(
+            "pagina_senza_classe", L"C:\\Classi\\3B.xls",
+            "<!DOCTYPE html>\r\n<html><body><p>Circolare</p><table><tr><td>2026/27</td></tr>",
+            L"Il file «3B.xls» è una pagina web, come la salva il browser o il registro "
+            L"elettronico, senza nessuna tabella di alunni.\n"
+            L"Dal registro elettronico, esportate l'elenco della classe come foglio di Excel o "
+            L"come CSV.\n"
+            L"Trascinate sopra Avvia sorteggio il file salvato.\n"
+            L"\n"
+            L"Premete un tasto per chiudere la finestra.\n"),
         rifiutato("pdf", L"C:\\Classi\\3B.pdf", "%PDF-1.7\n",
                   L"Il file «3B.pdf» è un PDF, non un elenco.\n"
                   L"Copiate i nomi in un file di testo, un alunno per riga, o esportate dal "
                   L"registro elettronico l'elenco della classe come\n"
-                  L"CSV.\n"
+                  L"foglio di Excel o come CSV.\n"
                   L"Trascinate sopra Avvia sorteggio il file salvato.\n"
                   L"\n"
                   L"Premete un tasto per chiudere la finestra.\n"),
@@ -828,7 +876,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       L"3B.ods", L"leggimi.md"});
                     f.aggiungiFile(CLASSI + L"\\4A - Foglio1.tsv",
                                    elenco({"Cognome\tNome", "Rossi\tMario", "Bianchi\tAnna"}));
-                    f.righe = {L"7", L"tre", L"2", L""};
+                    f.righe = {L"9", L"tre", L"2", L""};
                     f.estrae({1, 1});
                     f.tasti.push_back(ESC);
                 },
@@ -836,16 +884,16 @@ INSTANTIATE_TEST_SUITE_P(
                 L"  1  2B.txt\n"
                 L"  2  4A - Foglio1.tsv\n"
                 L"  3  10C.csv\n"
+                L"  4  3B.xlsx\n"
+                L"  5  3B.ods\n"
                 L"  0  scrivo gli alunni a mano\n"
                 L"\n"
                 L"Questi file della cartella non sono elenchi:\n"
-                L"  3B.xlsx: da Excel, salvatelo come \"CSV UTF-8\"\n"
-                L"  3B.ods: da LibreOffice Calc, salvatelo come \"Testo CSV\"\n"
-                L"  leggimi.md: non è un elenco (.txt, .csv o .tsv)\n"
+                L"  leggimi.md: non è un elenco (.txt, .csv, .xlsx, .ods)\n"
                 L"\n"
-                L"Quale classe? Scrivete il numero e premete Invio: 7\n"
-                L"Scrivete un numero da 0 a 3 e premete Invio: tre\n"
-                L"Scrivete un numero da 0 a 3 e premete Invio: 2\n"
+                L"Quale classe? Scrivete il numero e premete Invio: 9\n"
+                L"Scrivete un numero da 0 a 5 e premete Invio: tre\n"
+                L"Scrivete un numero da 0 a 5 e premete Invio: 2\n"
                 L"\n"
                 L"Elenco: 4A - Foglio1.tsv\n"
                 L"L'intestazione delle colonne, «Cognome Nome», non è un alunno.\n"
@@ -866,18 +914,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Where no list is but other files are, they are named all the same.
         windows("solo_altri_file", {},
                 [](Finta& f) {
-                    f.elenca(CLASSI, {L"3B.xlsx", L"3B.ods", L"verbale.docx"});
+                    f.elenca(CLASSI, {L"3B.xlsb", L"3B.pdf", L"verbale.docx"});
                     f.righe = {L"Rossi", L"STOP", L""};
                     f.estrae({1, 1});
                     f.tasti.push_back(ESC);
                 },
-                L"Per scegliere una classe da un menu, mettete i file delle classi (.txt, .csv o "
-                L".tsv) nella cartella\n"
+                L"Per scegliere una classe da un menu, mettete i file delle classi (.txt, .csv, "
+                L".xlsx o .ods) nella cartella\n"
                 L"C:\\Scuola\\sorteggio\\Classi.\n"
                 L"\n"
                 L"Questi file della cartella non sono elenchi:\n"
-                L"  3B.xlsx: da Excel, salvatelo come \"CSV UTF-8\"\n"
-                L"  3B.ods: da LibreOffice Calc, salvatelo come \"Testo CSV\"\n"
+                L"  3B.xlsb: da Excel, salvatelo come \"Cartella di lavoro di Excel\" (.xlsx)\n"
+                L"  3B.pdf: copiate i nomi in un file di testo\n"
                 L"  verbale.docx: salvatelo come testo (\"Testo normale\")\n"
                 L"\n"
                 L"Scrivete gli alunni uno per riga, come volete vederli estratti (per esempio De "
@@ -908,7 +956,8 @@ INSTANTIATE_TEST_SUITE_P(
             },
             L"Per i file delle classi ho creato la cartella C:\\Users\\Maria\\Documents\\Classi.\n"
             L"\n"
-            L"Per scegliere una classe da un menu, mettete i file delle classi (.txt, .csv o .tsv) "
+            L"Per scegliere una classe da un menu, mettete i file delle classi (.txt, .csv, .xlsx "
+            L"o .ods) "
             L"nella cartella\n"
             L"C:\\Users\\Maria\\Documents\\Classi.\n"
             L"\n" +
@@ -1250,7 +1299,7 @@ INSTANTIATE_TEST_SUITE_P(
                 f.tasti.push_back(ESC);
             },
             L"«Classe 3B» è una cartella. Trascinate sopra Avvia sorteggio il file di una classe "
-            L"(.txt, .csv o .tsv).\n"
+            L"(.txt, .csv, .xlsx o .ods).\n"
             L"\n" +
                 CHIUDI,
             ERRORE_DELL_AVVIATORE),
@@ -1262,7 +1311,7 @@ INSTANTIATE_TEST_SUITE_P(
                 f.propria = false;
             },
             L"«Classe 3B» è una cartella. Trascinate sopra Avvia sorteggio il file di una classe "
-            L"(.txt, .csv o .tsv).\n",
+            L"(.txt, .csv, .xlsx o .ods).\n",
             ERRORE_DELL_AVVIATORE),
         windows(
             "non_si_apre", {FILE_3B},
@@ -1387,7 +1436,7 @@ INSTANTIATE_TEST_SUITE_P(
                 f.propria = false;
             },
             L"«Documenti» è una cartella. Date ad avvia-sorteggio il file di una classe\n"
-            L"(.txt, .csv o .tsv).\n",
+            L"(.txt, .csv, .xlsx o .ods).\n",
             ERRORE_DELL_AVVIATORE),
         linux("menu_nei_documenti", {},
               [](Finta& f) {
@@ -1400,10 +1449,8 @@ INSTANTIATE_TEST_SUITE_P(
               },
               L"Classi nella cartella /home/maria/Documenti/Classi:\n"
               L"  1  3B.txt\n"
+              L"  2  3B.ods\n"
               L"  0  scrivo gli alunni a mano\n"
-              L"\n"
-              L"Questi file della cartella non sono elenchi:\n"
-              L"  3B.ods: da LibreOffice Calc, salvatelo come \"Testo CSV\"\n"
               L"\n"
               L"Quale classe? Scrivete il numero e premete Invio: 1\n"
               L"\n"
@@ -1423,13 +1470,194 @@ INSTANTIATE_TEST_SUITE_P(
               0, {ingresso(2)})),
     NomeDelCaso());
 
+// Workbooks and a register's web page, as teachers have them.
+INSTANTIATE_TEST_SUITE_P(
+    CartelleDiLavoro, Avvio,
+    ::testing::Values(
+        // Saved by LibreOffice as Excel's: twelve pupils, numbers with
+        // gaps, birth dates and tax codes.
+        windows(
+            "xlsx", {L"C:\\Classi\\classe12.xlsx"},
+            [](Finta& f) {
+                f.aggiungiFile(L"C:\\Classi\\classe12.xlsx", datoDiProva("classe12.xlsx"));
+                f.righe = {L"", L"1-12"};
+                f.estrae({4, 10});
+                f.tasti.push_back(ESC);
+            },
+            L"Elenco: classe12.xlsx, foglio «classe12»\n"
+            L"L'intestazione delle colonne, «N. Cognome Nome Data di nascita Codice fiscale», "
+            L"non è un alunno. Di ogni alunno si\n"
+            L"mostrano Cognome e Nome, con il numero di registro della colonna «N.»; «Data di "
+            L"nascita» e «Codice fiscale» restano\n"
+            L"fuori.\n"
+            L"\n"
+            L"La classe ha 12 alunni:\n"
+            L"   1  Barbieri Luca    5  Conti Sara       8  Ferrari Elena   12  Greco Matteo\n"
+            L"   2  Bianchi Anna     6  De Luca Giulia   9  Forlì Nicolò    13  D'Amico Sofia\n"
+            L"   3  Colombo Marco    7  Esposito Paolo  11  Gallo Chiara    14  Rossi Mario\n"
+            L"\n" +
+                ASSENTI +
+                L"\n"
+                L"\n"
+                L"Ci sono 12 presenti, ma il programma estrae tra 10 al massimo: scegliete voi chi "
+                L"partecipa, con i numeri di 10 alunni\n"
+                L"al massimo (come 1-10).\n"
+                L"Chi partecipa? 1-12\n"
+                L"Partecipano i numeri 1-3, 5-9, 11, 12.\n"
+                L"\n"
+                L"Estratti:\n"
+                L"   5  Conti Sara\n"
+                L"  12  Greco Matteo\n"
+                L"\n" +
+                TASTI,
+            0, {ingressoDi({1, 2, 3, 5, 6, 7, 8, 9, 11, 12})}),
+        // Written as Excel writes it: a merged title, shared strings with
+        // rich text, a second sheet of marks.
+        windows("come_excel", {L"C:\\Classi\\3B.xlsx"},
+                [](Finta& f) {
+                    f.aggiungiFile(L"C:\\Classi\\3B.xlsx", datoDiProva("excel.xlsx"));
+                    f.righe = {L"4"};
+                    f.estrae({7, 7});
+                    f.tasti.push_back(ESC);
+                },
+                L"Elenco: 3B.xlsx, foglio «Classe 3B»\n"
+                L"La riga «Istituto Comprensivo \"Dante Alighieri\" - Classe 3B», sopra "
+                L"l'intestazione, è un titolo: resta fuori.\n"
+                L"L'intestazione delle colonne, «N. Cognome Nome Data di nascita Codice fiscale», "
+                L"non è un alunno. Di ogni alunno si\n"
+                L"mostrano Cognome e Nome, con il numero di registro della colonna «N.»; «Data di "
+                L"nascita» e «Codice fiscale» restano\n"
+                L"fuori.\n"
+                L"\n"
+                L"La classe ha 8 alunni:\n"
+                L"   1  Barbieri Luca    4  Colombo Marco    6  De Luca Giulia   9  Forlì Nicolò\n"
+                L"   2  Bianchi Anna     5  Conti Sara       8  Ferrari Elena   10  D'Amico Sofia\n"
+                L"\n" +
+                    ASSENTI +
+                    L"4\n"
+                    L"È assente il numero 4.\n"
+                    L"\n"
+                    L"Estratti:\n"
+                    L"  10  D'Amico Sofia\n"
+                    L"  10  D'Amico Sofia\n"
+                    L"Lo stesso alunno è stato estratto due volte.\n"
+                    L"\n" +
+                    TASTI,
+                0, {ingressoDi({1, 2, 5, 6, 8, 9, 10})}),
+        // A register's "Esporta in Excel": a web page's table named .xls.
+        windows("registro", {L"C:\\Classi\\Elenco alunni 3B.xls"},
+                [](Finta& f) {
+                    f.aggiungiFile(L"C:\\Classi\\Elenco alunni 3B.xls",
+                                   datoDiProva("registro.xls"));
+                    f.righe = {L""};
+                    f.estrae({1, 3});
+                    f.tasti.push_back(ESC);
+                },
+                L"Elenco: Elenco alunni 3B.xls\n"
+                L"La riga «Classe 3B – a.s. 2026/2027», sopra l'intestazione, è un titolo: resta "
+                L"fuori.\n"
+                L"L'intestazione delle colonne, «N. Alunno Data di nascita Sesso», non è un "
+                L"alunno. Di ogni alunno si mostra Alunno, con\n"
+                L"il numero di registro della colonna «N.»; «Data di nascita» e «Sesso» restano "
+                L"fuori.\n"
+                L"\n"
+                L"La classe ha 6 alunni:\n"
+                L"  1  BARBIERI LUCA  2  BIANCHI ANNA   3  FORLÌ NICOLÒ   5  D'AMICO SOFIA  6  "
+                L"PÈRO ANNA      7  ROSSI MARIO\n"
+                L"\n" +
+                    ASSENTI +
+                    L"\n"
+                    L"\n"
+                    L"Estratti:\n"
+                    L"  1  BARBIERI LUCA\n"
+                    L"  3  FORLÌ NICOLÒ\n"
+                    L"\n" +
+                    TASTI,
+                0, {ingressoDi({1, 2, 3, 5, 6, 7})}),
+        // A first sheet that holds no class, as a cover: the next one is
+        // read, and named. Saved as one XML file (.fods).
+        windows("il_secondo_foglio", {L"C:\\Classi\\3B.fods"},
+                [](Finta& f) {
+                    f.aggiungiFile(
+                        L"C:\\Classi\\3B.fods",
+                        "<?xml version=\"1.0\"?><office:document "
+                        "office:mimetype=\"application/vnd.oasis.opendocument.spreadsheet\">"
+                        "<office:body><office:spreadsheet><table:table table:name=\"Copertina\">"
+                        "<table:table-row><table:table-cell><text:p>2026/2027</text:p>"
+                        "</table:table-cell></table:table-row></table:table><table:table "
+                        "table:name=\"Alunni\"><table:table-row><table:table-cell><text:p>Rossi "
+                        "Mario</text:p></table:table-cell></table:table-row><table:table-row>"
+                        "<table:table-cell><text:p>Bianchi Anna</text:p></table:table-cell>"
+                        "</table:table-row></table:table></office:spreadsheet></office:body>"
+                        "</office:document>");
+                    f.righe = {L""};
+                    f.estrae({2, 1});
+                    f.tasti.push_back(ESC);
+                },
+                L"Elenco: 3B.fods, foglio «Alunni»\n"
+                L"\n"
+                L"La classe ha 2 alunni:\n"
+                L"  1  Rossi Mario   2  Bianchi Anna\n"
+                L"\n" +
+                    ASSENTI +
+                    L"\n"
+                    L"\n"
+                    L"Estratti:\n"
+                    L"  2  Bianchi Anna\n"
+                    L"  1  Rossi Mario\n"
+                    L"\n" +
+                    TASTI,
+                0, {ingresso(2)}),
+        // Chosen from the menu, LibreOffice's own.
+        linux("ods_dal_menu", {},
+              [](Finta& f) {
+                  f.cartellaDocumenti = DOCUMENTI_LINUX;
+                  f.elenca(DOCUMENTI_LINUX + L"/Classi", {L"3B.txt", L"classe12.ods"});
+                  f.aggiungiFile(DOCUMENTI_LINUX + L"/Classi/classe12.ods",
+                                 datoDiProva("classe12.ods"));
+                  f.righe = {L"2", L"13 14"};
+                  f.estrae({10, 1});
+                  f.tasti.push_back(ESC);
+              },
+              L"Classi nella cartella /home/maria/Documenti/Classi:\n"
+              L"  1  3B.txt\n"
+              L"  2  classe12.ods\n"
+              L"  0  scrivo gli alunni a mano\n"
+              L"\n"
+              L"Quale classe? Scrivete il numero e premete Invio: 2\n"
+              L"\n"
+              L"Elenco: classe12.ods, foglio «classe12»\n"
+              L"L'intestazione delle colonne, «N. Cognome Nome Data di nascita Codice fiscale»,\n"
+              L"non è un alunno. Di ogni alunno si mostrano Cognome e Nome, con il numero di\n"
+              L"registro della colonna «N.»; «Data di nascita» e «Codice fiscale» restano\n"
+              L"fuori.\n"
+              L"\n"
+              L"La classe ha 12 alunni:\n"
+              L"   1  Barbieri Luca    6  De Luca Giulia  11  Gallo Chiara\n"
+              L"   2  Bianchi Anna     7  Esposito Paolo  12  Greco Matteo\n"
+              L"   3  Colombo Marco    8  Ferrari Elena   13  D'Amico Sofia\n"
+              L"   5  Conti Sara       9  Forlì Nicolò    14  Rossi Mario\n"
+              L"\n" +
+                  ASSENTI +
+                  L"13 14\n"
+                  L"Sono assenti i numeri 13, 14.\n"
+                  L"\n"
+                  L"Estratti:\n"
+                  L"  12  Greco Matteo\n"
+                  L"   1  Barbieri Luca\n"
+                  L"\n" +
+                  TASTI,
+              0, {ingressoDi({1, 2, 3, 5, 6, 7, 8, 9, 11, 12})})),
+    NomeDelCaso());
+
 const std::wstring CLASSI_LINUX = QUI_LINUX + L"/Classi";
 
 // The usage, as --help shows it, with the folder of the classes.
 std::wstring aiutoSuLinux(const std::wstring& classi) {
     return L"Uso: avvia-sorteggio [FILE]\n\nEstrae a sorte due alunni di una classe: dal FILE "
            L"della "
-           L"classe (.txt, .csv o\n.tsv), o, senza FILE, da una delle classi della cartella\n" +
+           L"classe (.txt, .csv,\n.xlsx o .ods), o, senza FILE, da una delle classi della "
+           L"cartella\n" +
            classi +
            L", o tra gli alunni scritti a mano.\n\n  avvia-sorteggio 3B.csv\n  avvia-sorteggio "
            L"\"Classe 3B.csv\"   (un nome con uno spazio va tra virgolette)\n  avvia-sorteggio "
@@ -1459,8 +1687,8 @@ INSTANTIATE_TEST_SUITE_P(
                 f.propria = false;
             },
             L"Uso: \"Avvia sorteggio.exe\" [FILE]\n\nEstrae a sorte due alunni di una classe: "
-            L"dal FILE della classe (.txt, .csv o .tsv), o, senza FILE, da una delle classi\n"
-            L"della cartella C:\\Scuola\\sorteggio\\Classi, o tra gli alunni scritti a "
+            L"dal FILE della classe (.txt, .csv, .xlsx o .ods), o, senza FILE, da una delle\n"
+            L"classi della cartella C:\\Scuola\\sorteggio\\Classi, o tra gli alunni scritti a "
             L"mano.\n\n  \"Avvia sorteggio.exe\" 3B.csv\n  \"Avvia sorteggio.exe\" \"Classe "
             L"3B.csv\"   (un nome con uno spazio va tra virgolette)\n  \"Avvia sorteggio.exe\" "
             L"/?   questo aiuto\n\nLa guida è LEGGIMI.txt, accanto ad Avvia sorteggio.\n",

@@ -26,15 +26,22 @@ using namespace std::string_literals;
 
 namespace {
 
-TEST(Classi, SoloTxtCsvETsvNellOrdineDato) {
+// Text, workbooks and registers' pages, by their names, in the order given.
+TEST(Classi, TestiCartelleDiLavoroEPagineNellOrdineDato) {
     const std::vector<std::wstring> nomi = {
-        L"3B.txt", L"leggimi.md", L"10A.csv", L"2C.TXT",    L"a.Csv",           L"note.txt.bak",
-        L"txt",    L"4D.tx",      L".csv",    L"Èlite.txt", L"4A - Foglio1.tsv"};
-    const std::vector<std::wstring> attesi = {L"3B.txt", L"10A.csv",   L"2C.TXT",          L"a.Csv",
-                                              L".csv",   L"Èlite.txt", L"4A - Foglio1.tsv"};
+        L"3B.txt",           L"leggimi.md", L"10A.csv", L"2C.TXT",  L"a.Csv",
+        L"note.txt.bak",     L"txt",        L"4D.tx",   L".csv",    L"Èlite.txt",
+        L"4A - Foglio1.tsv", L"5A.XLSX",    L"5B.ods",  L"5C.xls",  L"5D.html",
+        L"5E.fods",          L"5F.xlsm",    L"5G.htm",  L"5H.xlsb", L"5I.docx",
+        L"5L.pdf",           L"5M.xlsx.bak"};
+    const std::vector<std::wstring> attesi = {
+        L"3B.txt",    L"10A.csv",          L"2C.TXT",  L"a.Csv",  L".csv",
+        L"Èlite.txt", L"4A - Foglio1.tsv", L"5A.XLSX", L"5B.ods", L"5C.xls",
+        L"5D.html",   L"5E.fods",          L"5F.xlsm", L"5G.htm"};
     EXPECT_EQ(fileDiClasse(nomi), attesi);
     EXPECT_EQ(altriFile(nomi),
-              (std::vector<std::wstring>{L"leggimi.md", L"note.txt.bak", L"txt", L"4D.tx"}));
+              (std::vector<std::wstring>{L"leggimi.md", L"note.txt.bak", L"txt", L"4D.tx",
+                                         L"5H.xlsb", L"5I.docx", L"5L.pdf", L"5M.xlsx.bak"}));
 }
 
 // Ten classes and more: the names stay in one column.
@@ -124,11 +131,24 @@ INSTANTIATE_TEST_SUITE_P(
         Riconoscimento{"zip_ignoto", "PK\x05\x06"s + std::string(18, '\0'), L"3B.zip",
                        Formato::ufficio},
         Riconoscimento{"xls", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0W\0o\0r\0k\0b\0o\0o\0k\0"s,
-                       L"3B.xls", Formato::excel},
+                       L"3B.xls", Formato::excelVecchio},
+        // Office keeps a document with a password in a stream of its own.
+        Riconoscimento{"protetto",
+                       "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0"
+                       "c\0k\0a\0g\0e\0"s,
+                       L"3B.xlsx", Formato::protetto},
+        Riconoscimento{"xlsb", zip("[Content_Types].xml", "xl/workbook.bin"), L"3B.xlsb",
+                       Formato::excelVecchio},
+        Riconoscimento{"fods",
+                       "<?xml version=\"1.0\"?>\n<office:document "
+                       "office:mimetype=\"application/vnd.oasis.opendocument.spreadsheet\">",
+                       L"3B.fods", Formato::calcPiatto},
+        // Named as a workbook, with NUL bytes no text holds.
+        Riconoscimento{"xlsx_finto", "\x01\x02\0\xFF"s, L"3B.xlsx", Formato::finto},
         Riconoscimento{"doc", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0W\0o\0r\0d\0D\0o\0c\0"s,
                        L"3B.doc", Formato::word},
         Riconoscimento{"ole_dal_nome", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0"s, L"3B.xls",
-                       Formato::excel},
+                       Formato::excelVecchio},
         Riconoscimento{"pdf", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n", L"3B.pdf", Formato::pdf},
         Riconoscimento{"rtf_di_wordpad", "{\\rtf1\\ansi\\deff0 Rossi\\par}", L"3B.rtf",
                        Formato::word},
@@ -139,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         Riconoscimento{"xml_di_excel",
                        "<?xml version=\"1.0\"?>\r\n<Workbook "
                        "xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\">",
-                       L"3B.xml", Formato::excel},
+                       L"3B.xml", Formato::excelVecchio},
         Riconoscimento{"nul_in_un_binario", "\x01\x02\0\xFF\0\0\x10\x7F"s, L"3B.txt",
                        Formato::binario},
         Riconoscimento{"nul_dopo_la_marca_utf8", "\xEF\xBB\xBFR\0o"s, L"3B.txt", Formato::binario},
@@ -157,6 +177,8 @@ TEST(FormatoDelFile, DalNome) {
     EXPECT_EQ(formatoDelNome(L"3B.TSV"), Formato::testo);
     EXPECT_EQ(formatoDelNome(L"3B.Xlsx"), Formato::excel);
     EXPECT_EQ(formatoDelNome(L"3B.ods"), Formato::calc);
+    EXPECT_EQ(formatoDelNome(L"3B.xls"), Formato::excelVecchio);
+    EXPECT_EQ(formatoDelNome(L"3B.fods"), Formato::calcPiatto);
     EXPECT_EQ(formatoDelNome(L"verbale.docx"), Formato::word);
     EXPECT_EQ(formatoDelNome(L"registro.html"), Formato::pagina);
     EXPECT_EQ(formatoDelNome(L"foto.jpg"), std::nullopt);
