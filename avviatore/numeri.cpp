@@ -38,6 +38,7 @@ Risposta numeriScritti(std::wstring_view riga, const std::vector<std::size_t>& v
     }
     Risposta risposta;
     std::vector<bool> scelti(validi.size(), false);
+    const auto [basso, alto] = std::minmax_element(validi.begin(), validi.end());
     std::size_t i = 0;
     while (i < testo.size()) {
         if (separatore(testo[i])) {
@@ -62,16 +63,25 @@ Risposta numeriScritti(std::wstring_view riga, const std::vector<std::size_t>& v
         }
         const std::size_t minimo = std::min(*da, *a);
         const std::size_t massimo = std::max(*da, *a);
-        // The ends of a range must be the class's; what lies between is the
-        // numbers the class has there.
+        const auto presi = [&](std::size_t n) {
+            return std::find(validi.begin(), validi.end(), n) != validi.end();
+        };
+        // A number alone must be the class's. The ends of a range must lie
+        // among the class's numbers, so that a 30 typed for a 20 is caught,
+        // but one that falls in a gap of the register, as 10 where the
+        // class goes 9, 11, is no mistake; a range must take someone.
+        bool qualcuno = false;
+        for (std::size_t k = 0; k < validi.size(); ++k) {
+            const bool dentro = validi[k] >= minimo && validi[k] <= massimo;
+            scelti[k] = scelti[k] || dentro;
+            qualcuno = qualcuno || dentro;
+        }
         for (const std::size_t estremo : {minimo, massimo}) {
-            if (std::find(validi.begin(), validi.end(), estremo) == validi.end() &&
-                !risposta.fuori) {
+            const bool tra = trattino != std::wstring_view::npos && qualcuno && estremo > *basso &&
+                             estremo < *alto;
+            if (!presi(estremo) && !tra && !risposta.fuori) {
                 risposta.fuori = estremo;
             }
-        }
-        for (std::size_t k = 0; k < validi.size(); ++k) {
-            scelti[k] = scelti[k] || (validi[k] >= minimo && validi[k] <= massimo);
         }
     }
     for (std::size_t k = 0; k < validi.size(); ++k) {

@@ -67,10 +67,6 @@ std::wstring programmaDi(Formato formato) {
 // The whole advice for a file of a kind that is no list: how to save a
 // list from the program that made it.
 std::wstring comeSalvare(Formato formato, Sistema sistema) {
-    const std::wstring excel = L"Da Excel, un elenco si salva così: \"File\", \"Salva con nome\", "
-                               L"e come tipo \"CSV UTF-8 (delimitato da virgole)\".\n";
-    const std::wstring calc = L"Da LibreOffice Calc, un elenco si salva così: \"File\", \"Salva "
-                              L"con nome\", e come tipo \"Testo CSV\".\n";
     std::wstring consiglio;
     switch (formato) {
     case Formato::excelVecchio:
@@ -108,7 +104,11 @@ std::wstring comeSalvare(Formato formato, Sistema sistema) {
     case Formato::ufficio:
     case Formato::binario:
     case Formato::testo:
-        consiglio = sistema == Sistema::windows ? excel : calc;
+        consiglio = sistema == Sistema::windows
+                        ? L"Un elenco è un file di testo del Blocco note, o una cartella di "
+                          L"lavoro di Excel o di LibreOffice (.xlsx, .ods).\n"
+                        : L"Un elenco è un file di testo, come lo salva un editor di testo, o un "
+                          L"foglio di LibreOffice Calc o di Excel (.ods, .xlsx).\n";
         break;
     }
     return consiglio + comeDareIlFile(sistema) + L" salvato.";

@@ -161,8 +161,8 @@ Corsa rifiutato(const char* nome, const wchar_t* file, std::string byte, std::ws
 // The screen of 3B.txt refused as no text.
 const std::wstring NON_TESTO =
     L"Il file «3B.txt» non è un elenco: non è un file di testo.\n"
-    L"Da Excel, un elenco si salva così: \"File\", \"Salva con nome\", e come tipo \"CSV UTF-8 "
-    L"(delimitato da virgole)\".\n"
+    L"Un elenco è un file di testo del Blocco note, o una cartella di lavoro di Excel o di "
+    L"LibreOffice (.xlsx, .ods).\n"
     L"Trascinate sopra Avvia sorteggio il file salvato.\n"
     L"\n"
     L"Premete un tasto per chiudere la finestra.\n";
@@ -1790,8 +1790,8 @@ INSTANTIATE_TEST_SUITE_P(
                 f.propria = false;
             },
             L"Il file dato con < non è un elenco: non è un file di testo.\n"
-            L"Da LibreOffice Calc, un elenco si salva così: \"File\", \"Salva con nome\", e "
-            L"come\ntipo \"Testo CSV\".\n"
+            L"Un elenco è un file di testo, come lo salva un editor di testo, o un foglio di\n"
+            L"LibreOffice Calc o di Excel (.ods, .xlsx).\n"
             L"Date ad avvia-sorteggio il file salvato.\n",
             ERRORE_DELL_AVVIATORE),
         // A line longer than any answer is asked for again.
@@ -1850,8 +1850,8 @@ INSTANTIATE_TEST_SUITE_P(
         L"Quale classe? Scrivete il numero e premete Invio: 1\n"
         L"\n"
         L"Il file «1A.txt» non è un elenco: non è un file di testo.\n"
-        L"Da Excel, un elenco si salva così: \"File\", \"Salva con nome\", e come tipo \"CSV UTF-8 "
-        L"(delimitato da virgole)\".\n"
+        L"Un elenco è un file di testo del Blocco note, o una cartella di lavoro di Excel o di "
+        L"LibreOffice (.xlsx, .ods).\n"
         L"Trascinate sopra Avvia sorteggio il file salvato.\n"
         L"\n"
         L"Classi nella cartella C:\\Scuola\\sorteggio\\Classi:\n"

@@ -972,6 +972,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRisposta{"ripetuti", L"3 3 2-3", {2, 3}, std::nullopt, std::nullopt},
         CasoRisposta{"fuori_dalla_classe", L"3 6", {3}, std::nullopt, 6},
         CasoRisposta{"estremo_fuori", L"15-30", {15, 20}, std::nullopt, 30},
+        // An end in a gap of the register is no mistake, but a range in a
+        // gap names nobody.
+        CasoRisposta{
+            "estremo_in_un_salto", L"1-10", {1, 2, 3, 4, 5, 7, 8}, std::nullopt, std::nullopt},
+        CasoRisposta{"intervallo_in_un_salto", L"9-11", {}, std::nullopt, 9},
         CasoRisposta{"zero", L"0", {}, std::nullopt, 0},
         CasoRisposta{"parola", L"3 Bianchi", {3}, L"Bianchi", std::nullopt},
         CasoRisposta{"negativo", L"-2", {}, L"-2", std::nullopt},
