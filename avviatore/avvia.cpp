@@ -610,19 +610,19 @@ class Avviatore {
         }
     }
 
-    // The pupils R draws among: those of the group chosen for the round
-    // not yet drawn; once they are all drawn, those present not yet drawn,
-    // chosen among where more are left than the program reads; once every
-    // pupil present is drawn, the round starts again for them, and those
-    // absent keep their place in it.
+    // The pupils R draws among: those present not yet drawn; where more
+    // are left than the program reads, those of the group chosen among
+    // them not yet drawn, and once they are all drawn a group chosen
+    // again; once every pupil present is drawn, the round starts again for
+    // them, and those absent keep their place in it.
     std::vector<Alunno> delGiro(const Classe& classe, const std::vector<Alunno>& presenti,
                                 Giro& giro) {
-        std::vector<Alunno> tra = senza(gruppo_, giro.usciti);
-        if (!tra.empty()) {
-            return tra;
+        std::vector<Alunno> tra = senza(presenti, giro.usciti);
+        const std::vector<Alunno> delGruppo = senza(gruppo_, giro.usciti);
+        if (tra.size() > MASSIMO && !delGruppo.empty()) {
+            return delGruppo;
         }
         gruppo_.clear();
-        tra = senza(presenti, giro.usciti);
         if (tra.empty()) {
             giro.usciti = senza(giro.usciti, presenti);
             d_.scrivi(

@@ -2037,13 +2037,11 @@ INSTANTIATE_TEST_SUITE_P(
             con3B(elenco({"A", "B", "C", "D", "E", "F", "G", "H", "I", "L", "M", "N", "O", "P"}),
                   [](Finta& f) {
                       f.righe = {L"", L"1-10", L"11-14"};
+                      f.estrae({1, 1});
+                      f.estrae({2, 2});
                       f.estrae({1, 2});
-                      f.estrae({2, 4});
-                      f.estrae({1, 1});
-                      f.estrae({1, 1});
-                      f.estrae({8, 1});
-                      f.tasti = {carattere(L'r'), carattere(L'r'), carattere(L'r'), carattere(L'r'),
-                                 ESC};
+                      f.estrae({1, 10});
+                      f.tasti = {carattere(L'r'), carattere(L'r'), carattere(L'r'), ESC};
                   }),
             L"Elenco: 3B.txt\n"
             L"\n"
@@ -2062,47 +2060,43 @@ INSTANTIATE_TEST_SUITE_P(
                 L"\n"
                 L"Estratti:\n"
                 L"   1  A\n"
-                L"   2  B\n"
+                L"   1  A\n"
+                L"Lo stesso alunno è stato estratto due volte.\n"
                 L"\n" +
                 TASTI +
                 L"\n"
-                L"Non sono ancora usciti 12 alunni:\n"
-                L"   3  C   4  D   5  E   6  F   7  G   8  H   9  I  10  L  11  M  12  N  13  O  "
-                L"14  P\n"
-                L"Il programma estrae tra 10 al massimo: scegliete chi partecipa tra questi 12, "
+                L"Non sono ancora usciti 13 alunni:\n"
+                L"   2  B   3  C   4  D   5  E   6  F   7  G   8  H   9  I  10  L  11  M  12  N  "
+                L"13  O  14  P\n"
+                L"Il programma estrae tra 10 al massimo: scegliete chi partecipa tra questi 13, "
                 L"con i numeri di 10 alunni al massimo.\n"
                 L"Chi partecipa? 11-14\n"
                 L"Partecipano i numeri 11-14.\n"
                 L"\n"
                 L"Estratti tra chi non è ancora uscito (4 alunni):\n"
                 L"  12  N\n"
-                L"  14  P\n"
-                L"\n" +
-                TASTI +
-                // Those chosen for the round, till they are all drawn;
-                // the same one twice, said so.
-                L"\n"
-                L"Estratti tra chi non è ancora uscito (2 alunni):\n"
-                L"  11  M\n"
-                L"  11  M\n"
+                L"  12  N\n"
                 L"Lo stesso alunno è stato estratto due volte.\n"
                 L"\n" +
                 TASTI +
+                // Those chosen for the round, while more are left than
+                // the program reads.
                 L"\n"
-                L"Resta solo chi non è ancora uscito:\n"
+                L"Estratti tra chi non è ancora uscito (3 alunni):\n"
+                L"  11  M\n"
                 L"  13  O\n"
                 L"\n" +
                 TASTI +
-                // Once they are, among the rest of those present.
+                // Then among all those present not yet drawn.
                 L"\n"
-                L"Estratti tra chi non è ancora uscito (8 alunni):\n"
-                L"  10  L\n"
-                L"   3  C\n"
+                L"Estratti tra chi non è ancora uscito (10 alunni):\n"
+                L"   2  B\n"
+                L"  14  P\n"
                 L"\n" +
                 TASTI,
             0,
-            {ingresso(10), ingressoDi({11, 12, 13, 14}), ingressoDi({11, 13}), ingressoDi({13}),
-             ingressoDi({3, 4, 5, 6, 7, 8, 9, 10})}),
+            {ingresso(10), ingressoDi({11, 12, 13, 14}), ingressoDi({11, 13, 14}),
+             ingressoDi({2, 3, 4, 5, 6, 7, 8, 9, 10, 14})}),
         // Those absent stay in the round: when everyone present is drawn,
         // it starts again for them, and the absent keep their place.
         windows(
