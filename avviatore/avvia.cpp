@@ -618,7 +618,7 @@ class Avviatore {
     std::vector<Alunno> delGiro(const Classe& classe, const std::vector<Alunno>& presenti,
                                 Giro& giro) {
         std::vector<Alunno> tra = senza(presenti, giro.usciti);
-        const std::vector<Alunno> delGruppo = senza(gruppo_, giro.usciti);
+        std::vector<Alunno> delGruppo = senza(gruppo_, giro.usciti);
         if (tra.size() > MASSIMO && !delGruppo.empty()) {
             return delGruppo;
         }
