@@ -65,11 +65,13 @@ finisce() {
     aspetta "fine, stato"
     mostra "fine, stato $1"
 }
-# chiude STATUS: the window waits for a key, a second after asking, and then
-# ends with STATUS.
+# chiude STATUS: the window waits for a key, which it takes a second after
+# asking, and then ends with STATUS. The key comes half a second later than
+# that: the launcher's second starts once its question is written, which
+# may be after the screen shows it.
 chiude() {
     aspetta "$CHIUDI"
-    sleep 1
+    sleep 1.5
     nasconde "fine, stato"
     tmux -S "$presa" send-keys x
     finisce "$1"
