@@ -43,7 +43,10 @@ aspetta_riga() {
         sleep 0.2
     done
 }
-mostra() { # mostra TEXT: the console shows TEXT now
+# mostra TEXT: the console shows TEXT now. The console is read as it is:
+# what is shown after the text last waited for may not be there yet, so a
+# check of the class comes once its question is shown.
+mostra() {
     grep -qF -- "$1" <<<"$(schermo)" || fallisci "no \"$1\""
 }
 nasconde() { # nasconde TEXT: the console does not show TEXT
