@@ -292,6 +292,24 @@ std::wstring daUtf8Esatto(std::string_view byte) {
     return *daUtf8(byte, Errato::conserva);
 }
 
+void aggiungiInUtf8(std::string& byte, char32_t c) {
+    if (c < 0x80) {
+        byte += static_cast<char>(c);
+    } else if (c < 0x800) {
+        byte += static_cast<char>(0xC0 | (c >> 6));
+        byte += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        byte += static_cast<char>(0xE0 | (c >> 12));
+        byte += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        byte += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        byte += static_cast<char>(0xF0 | (c >> 18));
+        byte += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        byte += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        byte += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 std::string inUtf8Esatto(std::wstring_view testo) {
     std::string byte;
     for (std::size_t k = 0; k < testo.size(); ++k) {
@@ -304,24 +322,9 @@ std::string inUtf8Esatto(std::wstring_view testo) {
         }
         if (c >= 0xDC80 && c <= 0xDCFF) {
             byte += static_cast<char>(c - 0xDC00);
-        } else if (c < 0x80) {
-            byte += static_cast<char>(c);
-        } else if (c < 0x800) {
-            byte += static_cast<char>(0xC0 | (c >> 6));
-            byte += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            // Any other surrogate alone is no character: U+FFFD.
-            if (c >= 0xD800 && c <= 0xDFFF) {
-                c = SOSTITUTO;
-            }
-            byte += static_cast<char>(0xE0 | (c >> 12));
-            byte += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            byte += static_cast<char>(0x80 | (c & 0x3F));
         } else {
-            byte += static_cast<char>(0xF0 | (c >> 18));
-            byte += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            byte += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            byte += static_cast<char>(0x80 | (c & 0x3F));
+            // Any other surrogate alone is no character: U+FFFD.
+            aggiungiInUtf8(byte, c >= 0xD800 && c <= 0xDFFF ? SOSTITUTO : c);
         }
     }
     return byte;

@@ -47,6 +47,8 @@ std::optional<std::wstring> testoUnicode(std::string_view byte);
 // system as it came.
 std::wstring daUtf8Esatto(std::string_view byte);
 std::string inUtf8Esatto(std::wstring_view testo);
+// Appends the UTF-8 of the character `c`.
+void aggiungiInUtf8(std::string& byte, char32_t c);
 
 // Text saved in Windows-1252, as Notepad's "ANSI" and Excel's CSV are on an
 // Italian Windows. The five bytes it leaves undefined stand for the control

@@ -22,6 +22,13 @@ constexpr std::size_t PARTE_MASSIMA = std::size_t{8} << 20;
 constexpr std::size_t RIGHE_MASSIME = RIGHE_MASSIME_DI_UN_FOGLIO;
 constexpr std::size_t COLONNE_MASSIME = 256;
 
+// A workbook refused for `problema`, with no sheet.
+CartellaDiLavoro rifiutata(Problema problema) {
+    CartellaDiLavoro cartella;
+    cartella.problema = problema;
+    return cartella;
+}
+
 std::wstring daUtf8(const std::string& testo) {
     return daUtf8Esatto(testo);
 }
@@ -473,8 +480,7 @@ CartellaDiLavoro fogliDelContenuto(std::string_view testo) {
     for (LettoreXml::Evento e = xml.prossimo(); e != LettoreXml::Evento::finito;
          e = xml.prossimo()) {
         if (e == LettoreXml::Evento::errore) {
-            cartella.problema = Problema::danneggiata;
-            return cartella;
+            return rifiutata(Problema::danneggiata);
         }
         const std::string& elemento = xml.nome();
         const bool inizio = e == LettoreXml::Evento::inizio;
@@ -509,8 +515,7 @@ CartellaDiLavoro fogliDelContenuto(std::string_view testo) {
             colonna = 0;
         } else if (fine && elemento == "table-row") {
             if (!raccolta->finisciRiga(riga + 1, righeRipetute)) {
-                cartella.problema = Problema::troppeRighe;
-                return cartella;
+                return rifiutata(Problema::troppeRighe);
             }
             riga += righeRipetute;
         } else if (inizio && (elemento == "table-cell" || elemento == "covered-table-cell")) {
@@ -554,17 +559,11 @@ CartellaDiLavoro fogliDelContenuto(std::string_view testo) {
 } // namespace
 
 CartellaDiLavoro fogliDiExcel(std::string_view byte) {
-    CartellaDiLavoro cartella;
     const std::optional<ArchivioZip> archivio = ArchivioZip::apri(byte);
     if (!archivio) {
-        cartella.problema = Problema::danneggiata;
-        return cartella;
+        return rifiutata(Problema::danneggiata);
     }
     Parti parti(*archivio);
-    const auto fallita = [&] {
-        cartella.problema = parti.problema;
-        return cartella;
-    };
     // The workbook, as the package's own relationships name it.
     std::string libro = "xl/workbook.xml";
     if (const std::optional<std::vector<Relazione>> pacchetto = relazioniDi(parti, "")) {
@@ -580,7 +579,7 @@ CartellaDiLavoro fogliDiExcel(std::string_view byte) {
     const std::optional<std::vector<Relazione>> relazioni =
         testoDelLibro ? relazioniDi(parti, libro) : std::nullopt;
     if (!relazioni) {
-        return fallita();
+        return rifiutata(parti.problema);
     }
     std::optional<std::string> condivise;
     std::optional<std::string> stili;
@@ -591,15 +590,14 @@ CartellaDiLavoro fogliDiExcel(std::string_view byte) {
             stili = parti.leggi(relazione.destinazione);
         }
         if (parti.problema != Problema::nessuno) {
-            return fallita();
+            return rifiutata(parti.problema);
         }
     }
     const std::optional<std::vector<std::string>> stringhe =
         condivise ? stringheCondivise(*condivise) : std::vector<std::string>();
     const std::optional<std::vector<bool>> date = stili ? stiliDiData(*stili) : std::vector<bool>();
     if (!stringhe || !date) {
-        cartella.problema = Problema::danneggiata;
-        return cartella;
+        return rifiutata(Problema::danneggiata);
     }
     ContestoDelFoglio contesto{*stringhe, *date, false};
     // The sheets, in the workbook's order.
@@ -608,8 +606,7 @@ CartellaDiLavoro fogliDiExcel(std::string_view byte) {
     for (LettoreXml::Evento e = xml.prossimo(); e != LettoreXml::Evento::finito;
          e = xml.prossimo()) {
         if (e == LettoreXml::Evento::errore) {
-            cartella.problema = Problema::danneggiata;
-            return cartella;
+            return rifiutata(Problema::danneggiata);
         }
         if (e == LettoreXml::Evento::inizio && xml.nome() == "workbookPr") {
             const std::string dal1904 = xml.attributo("date1904").value_or("");
@@ -627,13 +624,13 @@ CartellaDiLavoro fogliDiExcel(std::string_view byte) {
         }
     }
     if (fogli.empty()) {
-        cartella.problema = Problema::senzaFogli;
-        return cartella;
+        return rifiutata(Problema::senzaFogli);
     }
+    CartellaDiLavoro cartella;
     for (const auto& [nome, parte] : fogli) {
         const std::optional<std::string> testo = parti.leggi(parte);
         if (!testo) {
-            return fallita();
+            return rifiutata(parti.problema);
         }
         std::optional<std::vector<Riga>> righe =
             righeDelFoglio(*testo, contesto, cartella.problema);
@@ -646,11 +643,9 @@ CartellaDiLavoro fogliDiExcel(std::string_view byte) {
 }
 
 CartellaDiLavoro fogliDiCalc(std::string_view byte) {
-    CartellaDiLavoro cartella;
     const std::optional<ArchivioZip> archivio = ArchivioZip::apri(byte);
     if (!archivio) {
-        cartella.problema = Problema::danneggiata;
-        return cartella;
+        return rifiutata(Problema::danneggiata);
     }
     Parti parti(*archivio);
     // A document saved with a password says so in its manifest, and its
@@ -658,25 +653,18 @@ CartellaDiLavoro fogliDiCalc(std::string_view byte) {
     const std::optional<std::string> manifesto =
         parti.leggi("META-INF/manifest.xml", Problema::nessuno);
     if (manifesto && manifesto->find("encryption-data") != std::string::npos) {
-        cartella.problema = Problema::cifrata;
-        return cartella;
+        return rifiutata(Problema::cifrata);
     }
     parti.problema = Problema::nessuno;
     const std::optional<std::string> contenuto = parti.leggi("content.xml", Problema::senzaFogli);
     if (!contenuto) {
-        cartella.problema = parti.problema;
-        return cartella;
+        return rifiutata(parti.problema);
     }
     return fogliDelContenuto(*contenuto);
 }
 
 CartellaDiLavoro fogliDiCalcPiatto(std::string_view xml) {
-    if (xml.size() > PARTE_MASSIMA) {
-        CartellaDiLavoro cartella;
-        cartella.problema = Problema::troppoGrande;
-        return cartella;
-    }
-    return fogliDelContenuto(xml);
+    return xml.size() > PARTE_MASSIMA ? rifiutata(Problema::troppoGrande) : fogliDelContenuto(xml);
 }
 
 namespace {

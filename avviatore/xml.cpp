@@ -1,5 +1,7 @@
 #include "xml.h"
 
+#include "codifica.h"
+
 #include <algorithm>
 
 namespace {
@@ -51,24 +53,6 @@ bool documentoUtf8(std::string_view documento) {
         k += lunghezza;
     }
     return true;
-}
-
-void inUtf8(std::string& testo, unsigned long c) {
-    if (c < 0x80) {
-        testo += static_cast<char>(c);
-    } else if (c < 0x800) {
-        testo += static_cast<char>(0xC0 | (c >> 6));
-        testo += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        testo += static_cast<char>(0xE0 | (c >> 12));
-        testo += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        testo += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        testo += static_cast<char>(0xF0 | (c >> 18));
-        testo += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        testo += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        testo += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // The character a reference "#65" or "#x41" names.
@@ -128,7 +112,7 @@ std::optional<std::string> decodificaRiferimenti(std::string_view testo) {
             if (!c) {
                 return std::nullopt;
             }
-            inUtf8(risultato, *c);
+            aggiungiInUtf8(risultato, static_cast<char32_t>(*c));
         } else {
             return std::nullopt;
         }

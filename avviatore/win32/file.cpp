@@ -206,10 +206,13 @@ std::vector<std::wstring> Win32::file(const std::wstring& cartella) {
     return nomi;
 }
 
-std::optional<std::wstring> Win32::documenti(Guasto& guasto) {
+namespace {
+
+// A folder Windows keeps for the account, made where it is not there yet.
+std::optional<std::wstring> cartellaNota(REFKNOWNFOLDERID cartella, Guasto& guasto) {
     TestoCom percorso;
     const HRESULT esito =
-        SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_CREATE, nullptr, percorso.ricevi());
+        SHGetKnownFolderPath(cartella, KF_FLAG_CREATE, nullptr, percorso.ricevi());
     if (esito != S_OK) {
         guasto = guastoDi(HRESULT_CODE(esito));
         return std::nullopt;
@@ -217,17 +220,20 @@ std::optional<std::wstring> Win32::documenti(Guasto& guasto) {
     return std::wstring(percorso.get());
 }
 
+} // namespace
+
+std::optional<std::wstring> Win32::documenti(Guasto& guasto) {
+    return cartellaNota(FOLDERID_Documents, guasto);
+}
+
 std::optional<std::wstring> Win32::cartellaDelloStato(Guasto& guasto) {
     // The account's own folder of this computer, %LOCALAPPDATA%, which
     // roams with no profile: the launcher's folder in it.
-    TestoCom percorso;
-    const HRESULT esito =
-        SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_CREATE, nullptr, percorso.ricevi());
-    if (esito != S_OK) {
-        guasto = guastoDi(HRESULT_CODE(esito));
+    const std::optional<std::wstring> locale = cartellaNota(FOLDERID_LocalAppData, guasto);
+    if (!locale) {
         return std::nullopt;
     }
-    const std::wstring cartella = unisci(percorso.get(), L"sorteggio", Sistema::windows);
+    const std::wstring cartella = unisci(*locale, L"sorteggio", Sistema::windows);
     if (CreateDirectoryW(percorsoEsteso(cartella).c_str(), nullptr) == 0 &&
         GetLastError() != ERROR_ALREADY_EXISTS) {
         guasto = guastoDi(GetLastError());
