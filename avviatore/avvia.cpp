@@ -250,9 +250,8 @@ class Avviatore {
         if (sorteggiati.fine) {
             return *sorteggiati.fine;
         }
-        d_.scrivi(testi::estrazione() +
-                  testi::estratti(sorteggiati.alunni, cifreDeiNumeri(alunni)) +
-                  (dueVolte(sorteggiati.alunni, alunni) ? testi::dueVolte() : L""));
+        d_.scrivi(testoDegliEstratti(testi::estrazione(), sorteggiati.alunni, alunni,
+                                     cifreDeiNumeri(alunni)));
         return 0;
     }
 
@@ -568,12 +567,17 @@ class Avviatore {
         return sorteggiati;
     }
 
-    // Drawn twice, where another could have been drawn.
-    static bool dueVolte(const std::vector<Alunno>& usciti, const std::vector<Alunno>& tra) {
-        return tra.size() > 1 && std::adjacent_find(usciti.begin(), usciti.end(),
-                                                    [](const Alunno& a, const Alunno& b) {
-                                                        return a.numero == b.numero;
-                                                    }) != usciti.end();
+    // The pupils drawn among `tra`, under `titolo`, numbers `larghezza`
+    // digits wide; one drawn twice, where another could have been, is said.
+    static std::wstring testoDegliEstratti(const std::wstring& titolo,
+                                           const std::vector<Alunno>& usciti,
+                                           const std::vector<Alunno>& tra, std::size_t larghezza) {
+        const bool dueVolte =
+            tra.size() > 1 &&
+            std::adjacent_find(usciti.begin(), usciti.end(), [](const Alunno& a, const Alunno& b) {
+                return a.numero == b.numero;
+            }) != usciti.end();
+        return titolo + testi::estratti(usciti, larghezza) + (dueVolte ? testi::dueVolte() : L"");
     }
 
     // After a draw: again among the same pupils (N, or a presenter's
@@ -668,9 +672,8 @@ class Avviatore {
                 d_.scrivi(testi::restaSolo() + testi::estratti({tra.front()}, larghezza));
                 continue;
             }
-            d_.scrivi((nelGiro ? testi::giro(tra.size()) : testi::estrazione()) +
-                      testi::estratti(sorteggiati.alunni, larghezza) +
-                      (dueVolte(sorteggiati.alunni, tra) ? testi::dueVolte() : L""));
+            d_.scrivi(testoDegliEstratti(nelGiro ? testi::giro(tra.size()) : testi::estrazione(),
+                                         sorteggiati.alunni, tra, larghezza));
         }
         return 0;
     }
