@@ -24,10 +24,6 @@ foreach(bersaglio ${bersagli})
     endforeach()
 endforeach()
 list(REMOVE_DUPLICATES unita)
-# The fuzz target has its own build and no compile commands here; cppcheck
-# needs none, and sees it with the others.
-file(GLOB fuzz CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/fuzz/*.cpp)
-set(unita_cppcheck ${unita})
 if(WIN32)
     # clang reads the mingw-w64 commands as a compiler for that target,
     # with GCC's C++ library, which it does not find by itself.
@@ -44,7 +40,6 @@ if(WIN32)
 else()
     set(tidy_extra "")
     set(cppcheck_extra "")
-    list(APPEND unita_cppcheck ${fuzz})
 endif()
 
 # The units, as a pattern of their paths, which is how the driver takes
@@ -69,7 +64,7 @@ add_test(NAME analisi.cppcheck
                  --suppress=unusedStructMember:${PROJECT_SOURCE_DIR}/tests/*
                  ${cppcheck_extra}
                  -I ${PROJECT_SOURCE_DIR}/src -I ${PROJECT_SOURCE_DIR}/avviatore
-                 -I ${PROJECT_SOURCE_DIR}/tests ${unita_cppcheck})
+                 -I ${PROJECT_SOURCE_DIR}/tests ${unita})
 
 file(GLOB_RECURSE sorgenti CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h

@@ -23,12 +23,8 @@ add_test(NAME rilascio.exe_autonomo
                  "${cartella_windows}/Avvia sorteggio.exe")
 set_tests_properties(rilascio.exe_autonomo PROPERTIES FIXTURES_REQUIRED rilascio)
 
-gtest_discover_tests(e2e TEST_PREFIX "e2e.deb." ${scoperta}
-                     EXTRA_ARGS -- ${rilascio}/deb/usr/bin/sorteggio
-                     PROPERTIES FIXTURES_REQUIRED rilascio)
-gtest_discover_tests(e2e TEST_PREFIX "e2e.linux." ${scoperta}
-                     EXTRA_ARGS -- ${programma_linux}
-                     PROPERTIES FIXTURES_REQUIRED rilascio)
+sorteggio_gtest(e2e.deb e2e SHARDS 2 FIXTURES rilascio ARGS -- ${rilascio}/deb/usr/bin/sorteggio)
+sorteggio_gtest(e2e.linux e2e SHARDS 2 FIXTURES rilascio ARGS -- ${programma_linux})
 
 # The Linux launcher in a terminal, as the archive and the package ship it.
 prova_terminale(terminale.linux ${rilascio}/tar/sorteggio-${PROJECT_VERSION}-linux-x86_64 rilascio)
@@ -43,18 +39,11 @@ prova_terminale(terminale.deb ${rilascio}/deb/usr/bin rilascio)
 # program besides).
 prepara_wine("" ${wine_prefix} win32)
 prepara_wine(64 ${wine_prefix64} win64)
-# These tests need both the release and wine's server, and the properties
-# that gtest_discover_tests sets cannot hold a list: one fixture stands for
-# both.
-set_property(TEST rilascio.costruzione wine.avvio APPEND PROPERTY FIXTURES_SETUP rilascio_e_wine)
-set_property(TEST wine.arresto APPEND PROPERTY FIXTURES_CLEANUP rilascio_e_wine)
-gtest_discover_tests(e2e TEST_PREFIX "e2e.windows." ${scoperta}
-                     TEST_FILTER "-MemoriaLimitata.*:Terminale.*"
-                     EXTRA_ARGS --crlf --msvcrt --orologio=1 --wine --
-                                env WINEDEBUG=-all WINEPREFIX=${wine_prefix} WINEARCH=win32
-                                    ${SORTEGGIO_WINE}
-                                    ${cartella_windows}/programma/sorteggio.exe
-                     PROPERTIES FIXTURES_REQUIRED rilascio_e_wine)
+sorteggio_gtest(e2e.windows e2e SHARDS 2 FILTER "-MemoriaLimitata.*:Terminale.*"
+                FIXTURES rilascio wine
+                ARGS --crlf --msvcrt --orologio=1 --wine --
+                     env WINEDEBUG=-all WINEPREFIX=${wine_prefix} WINEARCH=win32 ${SORTEGGIO_WINE}
+                         ${cartella_windows}/programma/sorteggio.exe)
 
 # The launcher in a console window, driven through tmux, from the zip: in a
 # 32-bit prefix and in a 64-bit one; with the stand-in that keeps what the
@@ -75,7 +64,7 @@ foreach(comportamento registra senza_fine)
     list(APPEND eseguibili ${eseguibile})
 endforeach()
 add_custom_target(controfigure ALL DEPENDS ${eseguibili})
-prova_finestra(finestra ${cartella_windows} ${wine_prefix} rilascio_e_wine ${controfigure}
+prova_finestra(finestra ${cartella_windows} ${wine_prefix} "rilascio;wine" ${controfigure}
                ${casi_della_finestra} senza_fine)
 prova_finestra(finestra64 ${cartella_windows} ${wine_prefix64} "rilascio;wine64" ${controfigure}
                ${casi_della_finestra} senza_fine)

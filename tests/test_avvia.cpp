@@ -147,15 +147,22 @@ std::function<void(Finta&)> con3B(std::string byte, std::function<void(Finta&)> 
     };
 }
 
-// A file dropped on the launcher that it refuses.
-Corsa rifiutato(const char* nome, const wchar_t* file, std::string byte, std::wstring schermo) {
+// A file dropped on the launcher that it refuses, its bytes made by
+// `byte` when its case runs: a large one is made only then.
+Corsa rifiutato(const char* nome, const wchar_t* file, std::function<std::string()> byte,
+                std::wstring schermo) {
     return windows(
         nome, {file},
         [file, byte = std::move(byte)](Finta& f) {
-            f.aggiungiFile(file, byte);
+            f.aggiungiFile(file, byte());
             f.tasti.push_back(ESC);
         },
         std::move(schermo), ERRORE_DELL_AVVIATORE);
+}
+
+Corsa rifiutato(const char* nome, const wchar_t* file, std::string byte, std::wstring schermo) {
+    return rifiutato(
+        nome, file, [byte = std::move(byte)] { return byte; }, std::move(schermo));
 }
 
 // The screen of 3B.txt refused as no text.
@@ -777,18 +784,21 @@ INSTANTIATE_TEST_SUITE_P(
                   L"\n"
                   L"Premete un tasto per chiudere la finestra.\n"),
         // 64 MiB of blanks in a few dozen KiB, which no class list is.
-        rifiutato("bomba", L"C:\\Classi\\3B.xlsx",
-                  zipDi({{"xl/workbook.xml",
-                          "<workbook><sheets><sheet name=\"F\" r:id=\"r\"/></sheets></workbook>",
-                          true},
-                         {"xl/_rels/workbook.xml.rels",
-                          "<Relationships><Relationship Id=\"r\" Type=\"x/worksheet\" "
-                          "Target=\"f.xml\"/></Relationships>",
-                          true},
-                         {"xl/f.xml", std::string(64U << 20, ' '), true}}),
-                  L"Il file «3B.xlsx», aperto, è troppo grande per essere l'elenco di una classe.\n"
-                  L"\n"
-                  L"Premete un tasto per chiudere la finestra.\n"),
+        rifiutato(
+            "bomba", L"C:\\Classi\\3B.xlsx",
+            [] {
+                return zipDi(
+                    {{"xl/workbook.xml",
+                      "<workbook><sheets><sheet name=\"F\" r:id=\"r\"/></sheets></workbook>", true},
+                     {"xl/_rels/workbook.xml.rels",
+                      "<Relationships><Relationship Id=\"r\" Type=\"x/worksheet\" "
+                      "Target=\"f.xml\"/></Relationships>",
+                      true},
+                     {"xl/f.xml", std::string(64U << 20, ' '), true}});
+            },
+            L"Il file «3B.xlsx», aperto, è troppo grande per essere l'elenco di una classe.\n"
+            L"\n"
+            L"Premete un tasto per chiudere la finestra.\n"),
         rifiutato(
             "protetto", L"C:\\Classi\\3B.xlsx",
             "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0"s,
@@ -847,10 +857,11 @@ INSTANTIATE_TEST_SUITE_P(
         rifiutato("binario", L"C:\\Classi\\3B.txt", "\x01\x02\0\xFF\0\0\x10\x7F"s, NON_TESTO),
         // Decoded, a UTF-16 file may hold NUL, which no list does.
         rifiutato("nul_in_utf16", L"C:\\Classi\\3B.txt", "\xFF\xFER\0\0\0o\0"s, NON_TESTO),
-        rifiutato("oltre_il_limite", FILE_3B, std::string((8 << 20) + 1, ' '),
-                  L"Il file «3B.txt» è troppo grande per essere l'elenco di una classe.\n"
-                  L"\n"
-                  L"Premete un tasto per chiudere la finestra.\n"),
+        rifiutato(
+            "oltre_il_limite", FILE_3B, [] { return std::string((8 << 20) + 1, ' '); },
+            L"Il file «3B.txt» è troppo grande per essere l'elenco di una classe.\n"
+            L"\n"
+            L"Premete un tasto per chiudere la finestra.\n"),
         rifiutato("troppe_righe", FILE_3B, verbale(101, 20),
                   L"Il file «3B.txt» non sembra l'elenco di una classe: ha 101 righe di testo. Un "
                   L"elenco ha un alunno per riga.\n"

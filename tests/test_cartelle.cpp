@@ -134,8 +134,12 @@ TEST(Xml, Riferimenti) {
 }
 
 // 64 MiB of blanks, deflated into a few dozen KiB: a part no class list
-// is, as the console cases' 400 MiB are.
-const std::string BOMBA = std::string(64U << 20, ' ');
+// is, as the console cases' 400 MiB are. Made by the first case that needs
+// it.
+const std::string& bomba() {
+    static const std::string spazi(64U << 20, ' ');
+    return spazi;
+}
 
 TEST(Zip, LeParti) {
     const std::string byte =
@@ -183,15 +187,15 @@ TEST(Zip, CheMente) {
 }
 
 TEST(Zip, UnaBombaSiFermaSubito) {
-    const std::string bomba = zipDi({{"xl/worksheets/sheet1.xml", BOMBA, true}});
-    EXPECT_LT(bomba.size(), std::size_t{1} << 18);
+    const std::string zip = zipDi({{"xl/worksheets/sheet1.xml", bomba(), true}});
+    EXPECT_LT(zip.size(), std::size_t{1} << 18);
     // It says what it holds: refused before it is inflated.
-    const std::optional<ArchivioZip> archivio = ArchivioZip::apri(bomba);
+    const std::optional<ArchivioZip> archivio = ArchivioZip::apri(zip);
     ASSERT_TRUE(archivio);
     EXPECT_EQ(archivio->leggi("xl/worksheets/sheet1.xml", 8U << 20).esito,
               ArchivioZip::Esito::troppoGrande);
     // It says it holds little: inflated only up to the bound.
-    std::string bugiarda = bomba;
+    std::string bugiarda = zip;
     const std::size_t voce = bugiarda.find("PK\x01\x02");
     for (const std::size_t k : {std::size_t{22}, voce + 24}) {
         bugiarda.replace(k, 4, "\x10\0\0\0"s);
@@ -391,7 +395,7 @@ TEST(Fogli, CheNonSiLeggono) {
                                    true}}))
                   .problema,
               Problema::danneggiata);
-    EXPECT_EQ(fogliDiExcel(libroDi("<worksheet>" + BOMBA + "</worksheet>")).problema,
+    EXPECT_EQ(fogliDiExcel(libroDi("<worksheet>" + bomba() + "</worksheet>")).problema,
               Problema::troppoGrande);
     std::string molte = "<worksheet><sheetData>";
     for (int k = 0; k < 501; ++k) {
