@@ -42,6 +42,15 @@ else()
     set(cppcheck_extra "")
 endif()
 
+# The launcher's layers, each folder as its targets include it.
+file(GLOB livelli LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/avviatore/*)
+set(inclusioni_cppcheck "")
+foreach(livello ${livelli})
+    if(IS_DIRECTORY ${livello})
+        list(APPEND inclusioni_cppcheck -I ${livello})
+    endif()
+endforeach()
+
 # The units, as a pattern of their paths, which is how the driver takes
 # them; each is read by a clang-tidy of its own, as many at once as the
 # machine has processors.
@@ -62,9 +71,10 @@ add_test(NAME analisi.cppcheck
                  --enable=warning,style,performance,portability --inline-suppr
                  --library=googletest --suppress=missingIncludeSystem
                  --suppress=unusedStructMember:${PROJECT_SOURCE_DIR}/tests/*
+                 --suppress=unusedStructMember:${PROJECT_SOURCE_DIR}/avviatore/*_test.cpp
                  ${cppcheck_extra}
-                 -I ${PROJECT_SOURCE_DIR}/src -I ${PROJECT_SOURCE_DIR}/avviatore
-                 -I ${PROJECT_SOURCE_DIR}/tests ${unita})
+                 -I ${PROJECT_SOURCE_DIR}/src ${inclusioni_cppcheck}
+                 -I ${PROJECT_SOURCE_DIR}/tests/supporto ${unita})
 
 file(GLOB_RECURSE sorgenti CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h

@@ -1,8 +1,8 @@
 // Files, folders and the reasons the system gives.
-#include "codifica.h"
 #include "percorsi.h"
 #include "posix.h"
 #include "testo.h"
+#include "unicode.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -155,8 +155,7 @@ Voce Posix::voce(const std::wstring& percorso) {
     return S_ISDIR(dati.st_mode) ? Voce::cartella : Voce::file;
 }
 
-Contenuto leggiTutto(int fd, std::size_t massimo) {
-    Contenuto contenuto;
+Esito<std::string> leggiTutto(int fd, std::size_t massimo) {
     std::string byte(massimo + 1, '\0');
     std::size_t letti = 0;
     while (letti < byte.size()) {
@@ -165,8 +164,7 @@ Contenuto leggiTutto(int fd, std::size_t massimo) {
             continue;
         }
         if (n < 0) {
-            contenuto.guasto = guastoDi(errno);
-            return contenuto;
+            return guastoDi(errno);
         }
         if (n == 0) {
             break;
@@ -174,55 +172,43 @@ Contenuto leggiTutto(int fd, std::size_t massimo) {
         letti += static_cast<std::size_t>(n);
     }
     if (letti > massimo) {
-        contenuto.troppoGrande = true;
-        return contenuto;
+        return Guasto{Guasto::Tipo::troppoGrande, {}, 0};
     }
     byte.resize(letti);
-    contenuto.byte = std::move(byte);
-    return contenuto;
+    return byte;
 }
 
-Contenuto Posix::leggiFile(const std::wstring& percorso, std::size_t massimo) {
-    Contenuto contenuto;
+Esito<std::string> Posix::leggiFile(const std::wstring& percorso, std::size_t massimo) {
     // Opened without waiting, as a FIFO would have it wait for a writer,
     // and then refused unless it is a file of the disk.
     const Descrittore aperto(
         ::open(perIlSistema(percorso).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat dati {};
     if (aperto.get() < 0 || fstat(aperto.get(), &dati) != 0) {
-        contenuto.guasto = guastoDi(errno);
-        return contenuto;
+        return guastoDi(errno);
     }
     if (S_ISDIR(dati.st_mode)) {
-        contenuto.guasto = guastoDi(EISDIR);
-        return contenuto;
+        return guastoDi(EISDIR);
     }
     if (!S_ISREG(dati.st_mode)) {
-        contenuto.guasto = Guasto{Guasto::Tipo::nonRegolare, {}, 0};
-        return contenuto;
+        return Guasto{Guasto::Tipo::nonRegolare, {}, 0};
     }
     if (static_cast<unsigned long long>(dati.st_size) > massimo) {
-        contenuto.troppoGrande = true;
-        return contenuto;
+        return Guasto{Guasto::Tipo::troppoGrande, {}, 0};
     }
     const int modo = fcntl(aperto.get(), F_GETFL);
     fcntl(aperto.get(), F_SETFL, modo & ~O_NONBLOCK);
-    // Read to the size it had: one that shrank meanwhile was cut short.
+    // Read to the size it had: one that shrank meanwhile was cut short, and
+    // one that grew is read as it was when it was opened.
     const auto attesi = static_cast<std::size_t>(dati.st_size);
-    contenuto = leggiTutto(aperto.get(), attesi);
-    if (!contenuto.guasto && !contenuto.troppoGrande && contenuto.byte.size() < attesi) {
-        contenuto.byte.clear();
-        contenuto.guasto = Guasto{Guasto::Tipo::incompleto, {}, 0};
+    Esito<std::string> letto = leggiTutto(aperto.get(), attesi);
+    if (letto ? letto->size() < attesi : letto.guasto().tipo == Guasto::Tipo::troppoGrande) {
+        return Guasto{Guasto::Tipo::incompleto, {}, 0};
     }
-    // A file that grew meanwhile is read as it was when it was opened.
-    if (contenuto.troppoGrande) {
-        contenuto = Contenuto{};
-        contenuto.guasto = Guasto{Guasto::Tipo::incompleto, {}, 0};
-    }
-    return contenuto;
+    return letto;
 }
 
-std::optional<Guasto> Posix::sostituisciFile(const std::wstring& percorso, std::string_view byte) {
+Esito<Fatto> Posix::sostituisciFile(const std::wstring& percorso, std::string_view byte) {
     // Written beside it and synced, then put in its place in one step.
     const std::string finale = perIlSistema(percorso);
     const std::string nuovo = finale + ".nuovo";
@@ -243,16 +229,16 @@ std::optional<Guasto> Posix::sostituisciFile(const std::wstring& percorso, std::
     if (sopra.get() >= 0) {
         fsync(sopra.get());
     }
-    return std::nullopt;
+    return Fatto{};
 }
 
-std::optional<Guasto> Posix::aggiungiAlFile(const std::wstring& percorso, std::string_view byte) {
+Esito<Fatto> Posix::aggiungiAlFile(const std::wstring& percorso, std::string_view byte) {
     Descrittore aperto(::open(perIlSistema(percorso).c_str(),
                               O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
     if (aperto.get() < 0 || !scriviTutto(aperto.get(), byte) || !aperto.chiudi()) {
         return guastoDi(errno);
     }
-    return std::nullopt;
+    return Fatto{};
 }
 
 std::vector<std::wstring> Posix::file(const std::wstring& cartella) {
@@ -278,11 +264,10 @@ std::vector<std::wstring> Posix::file(const std::wstring& cartella) {
     return nomi;
 }
 
-std::optional<std::wstring> Posix::documenti(Guasto& guasto) {
+Esito<std::wstring> Posix::documenti() {
     const std::optional<std::string> home = casa();
     if (!home) {
-        guasto = Guasto{Guasto::Tipo::senzaCasa, {}, 0};
-        return std::nullopt;
+        return Guasto{Guasto::Tipo::senzaCasa, {}, 0};
     }
     // The desktop's Documents folder, Documenti in Italian, as
     // xdg-user-dirs names it, made if it is not there yet; without one, the
@@ -292,13 +277,12 @@ std::optional<std::wstring> Posix::documenti(Guasto& guasto) {
         return dalSistema(*home);
     }
     if (::mkdir(xdg->c_str(), 0777) != 0 && errno != EEXIST) {
-        guasto = guastoDi(errno);
-        return std::nullopt;
+        return guastoDi(errno);
     }
     return dalSistema(*xdg);
 }
 
-std::optional<std::wstring> Posix::cartellaDelloStato(Guasto& guasto) {
+Esito<std::wstring> Posix::cartellaDelloStato() {
     // As the freedesktop.org rules say: $XDG_STATE_HOME, or else
     // ~/.local/state; the launcher's own folder in it, for the teacher alone.
     const char* stato = std::getenv("XDG_STATE_HOME");
@@ -308,18 +292,16 @@ std::optional<std::wstring> Posix::cartellaDelloStato(Guasto& guasto) {
     } else if (const std::optional<std::string> home = casa()) {
         base = *home + "/.local/state";
     } else {
-        guasto = Guasto{Guasto::Tipo::senzaCasa, {}, 0};
-        return std::nullopt;
+        return Guasto{Guasto::Tipo::senzaCasa, {}, 0};
     }
     const std::string cartella = base + "/sorteggio";
     if (!creaConLeCartelleSopra(cartella, 0700)) {
-        guasto = guastoDi(errno);
-        return std::nullopt;
+        return guastoDi(errno);
     }
     return dalSistema(cartella);
 }
 
-Creazione Posix::creaCartella(const std::wstring& percorso, Guasto& guasto) {
+Esito<Creazione> Posix::creaCartella(const std::wstring& percorso) {
     if (::mkdir(perIlSistema(percorso).c_str(), 0777) == 0) {
         return Creazione::creata;
     }
@@ -327,8 +309,7 @@ Creazione Posix::creaCartella(const std::wstring& percorso, Guasto& guasto) {
     if (errore == EEXIST && voce(percorso) == Voce::cartella) {
         return Creazione::esisteva;
     }
-    guasto = guastoDi(errore);
-    return Creazione::fallita;
+    return guastoDi(errore);
 }
 
 std::wstring Posix::testoAnsi(std::string_view salvato) {

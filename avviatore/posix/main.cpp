@@ -2,8 +2,8 @@
 // started from the desktop, from "Apri con" on a class file, or typed with
 // the file after it.
 #include "avvia.h"
-#include "codifica.h"
 #include "posix.h"
+#include "unicode.h"
 
 #include <clocale>
 #include <string>

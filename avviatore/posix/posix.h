@@ -23,21 +23,19 @@ class Posix final : public Piattaforma {
     std::vector<std::wstring> righeInAttesa() override;
     Tasto leggiTasto() override;
     bool finestraPropria() override;
-    std::optional<Contenuto> ingressoRediretto(std::size_t massimo) override;
+    std::optional<Esito<std::string>> ingressoRediretto(std::size_t massimo) override;
 
     // file.cpp
     std::optional<std::uint64_t> casuale() override;
     std::wstring completo(const std::wstring& percorso) override;
     Voce voce(const std::wstring& percorso) override;
-    Contenuto leggiFile(const std::wstring& percorso, std::size_t massimo) override;
-    std::optional<Guasto> sostituisciFile(const std::wstring& percorso,
-                                          std::string_view byte) override;
-    std::optional<Guasto> aggiungiAlFile(const std::wstring& percorso,
-                                         std::string_view byte) override;
+    Esito<std::string> leggiFile(const std::wstring& percorso, std::size_t massimo) override;
+    Esito<Fatto> sostituisciFile(const std::wstring& percorso, std::string_view byte) override;
+    Esito<Fatto> aggiungiAlFile(const std::wstring& percorso, std::string_view byte) override;
     std::vector<std::wstring> file(const std::wstring& cartella) override;
-    std::optional<std::wstring> documenti(Guasto& guasto) override;
-    std::optional<std::wstring> cartellaDelloStato(Guasto& guasto) override;
-    Creazione creaCartella(const std::wstring& percorso, Guasto& guasto) override;
+    Esito<std::wstring> documenti() override;
+    Esito<std::wstring> cartellaDelloStato() override;
+    Esito<Creazione> creaCartella(const std::wstring& percorso) override;
     std::wstring testoAnsi(std::string_view salvato) override;
     std::wstring cartellaDellAvviatore() override;
 
@@ -54,8 +52,8 @@ class Posix final : public Piattaforma {
 bool scriviTutto(int fd, std::string_view byte);
 
 // Reads what `fd` holds, to its end, up to `massimo` bytes: the bytes, or,
-// past `massimo`, `troppoGrande`.
-Contenuto leggiTutto(int fd, std::size_t massimo);
+// past `massimo`, a Guasto of kind `troppoGrande`.
+Esito<std::string> leggiTutto(int fd, std::size_t massimo);
 
 // Why a system call failed, from errno: the kinds the launcher words
 // itself, any other in the C library's words, in the teacher's language,

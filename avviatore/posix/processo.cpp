@@ -2,9 +2,9 @@
 // standard output; every other descriptor of the launcher's closes as it
 // starts. No shell is involved. How it ended is told as the launcher's core
 // tells ends apart.
-#include "codifica.h"
 #include "posix.h"
 #include "regole.h"
+#include "unicode.h"
 
 #include <array>
 #include <cerrno>

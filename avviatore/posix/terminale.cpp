@@ -2,8 +2,9 @@
 // terminal in a mode of its own, which is put back however the launcher
 // ends: after the key, at a signal that ends it, and at its exit; and
 // while it is stopped (Ctrl+Z), to be set again when it goes on (fg).
-#include "codifica.h"
+#include "limiti.h"
 #include "posix.h"
+#include "unicode.h"
 
 #include <cerrno>
 #include <csignal>
@@ -227,22 +228,21 @@ std::optional<RigaScritta> Posix::leggiRiga(std::size_t massimo) {
 std::vector<std::wstring> Posix::righeInAttesa() {
     // A terminal gives its lines whole: what is ready to read is lines.
     std::vector<std::wstring> righe;
-    constexpr std::size_t LUNGHEZZA = 1000;
     while (isatty(STDIN_FILENO) != 0 && pronto()) {
-        const std::optional<RigaScritta> riga = leggiRiga(LUNGHEZZA);
+        const std::optional<RigaScritta> riga = leggiRiga(limiti::RIGA_SCRITTA);
         if (!riga) {
             break;
         }
         righe.push_back(riga->testo);
         for (bool intera = riga->intera; !intera && pronto();) {
-            const std::optional<RigaScritta> resto = leggiRiga(LUNGHEZZA);
+            const std::optional<RigaScritta> resto = leggiRiga(limiti::RIGA_SCRITTA);
             intera = !resto || resto->intera;
         }
     }
     return righe;
 }
 
-std::optional<Contenuto> Posix::ingressoRediretto(std::size_t massimo) {
+std::optional<Esito<std::string>> Posix::ingressoRediretto(std::size_t massimo) {
     if (isatty(STDIN_FILENO) != 0) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 // The console window: text out, lines and keys in.
-#include "codifica.h"
+#include "limiti.h"
+#include "unicode.h"
 #include "win32.h"
 
 #include <algorithm>
@@ -107,7 +108,6 @@ std::vector<std::wstring> Win32::righeInAttesa() {
     }
     // Lines typed ahead wait as keys in the console's input, each ended by
     // Enter, which the console makes a line of when it is read.
-    constexpr std::size_t LUNGHEZZA = 1000;
     for (;;) {
         DWORD quanti = 0;
         if (GetNumberOfConsoleInputEvents(ingresso(), &quanti) == 0 || quanti == 0) {
@@ -126,18 +126,18 @@ std::vector<std::wstring> Win32::righeInAttesa() {
         if (!invio) {
             return righe;
         }
-        std::optional<RigaScritta> riga = leggiRiga(LUNGHEZZA);
+        std::optional<RigaScritta> riga = leggiRiga(limiti::RIGA_SCRITTA);
         if (!riga) {
             return righe;
         }
         righe.push_back(riga->testo);
         while (riga && !riga->intera) {
-            riga = leggiRiga(LUNGHEZZA);
+            riga = leggiRiga(limiti::RIGA_SCRITTA);
         }
     }
 }
 
-std::optional<Contenuto> Win32::ingressoRediretto(std::size_t massimo) {
+std::optional<Esito<std::string>> Win32::ingressoRediretto(std::size_t massimo) {
     const HANDLE h = ingresso();
     if (h == nullptr || h == INVALID_HANDLE_VALUE || console(h)) {
         return std::nullopt;

@@ -1,7 +1,7 @@
 // Files, folders and the reasons Windows gives.
-#include "codifica.h"
 #include "maniglia.h"
 #include "percorsi.h"
+#include "unicode.h"
 #include "win32.h"
 
 #include <algorithm>
@@ -85,8 +85,7 @@ Voce Win32::voce(const std::wstring& percorso) {
     return (attributi & FILE_ATTRIBUTE_DIRECTORY) != 0 ? Voce::cartella : Voce::file;
 }
 
-Contenuto leggiTutto(HANDLE h, std::size_t massimo) {
-    Contenuto contenuto;
+Esito<std::string> leggiTutto(HANDLE h, std::size_t massimo) {
     std::string letto(massimo + 1, '\0');
     std::size_t letti = 0;
     while (letti < letto.size()) {
@@ -99,8 +98,7 @@ Contenuto leggiTutto(HANDLE h, std::size_t massimo) {
             if (perche == ERROR_BROKEN_PIPE) {
                 break;
             }
-            contenuto.guasto = guastoDi(perche);
-            return contenuto;
+            return guastoDi(perche);
         }
         if (blocco == 0) {
             break;
@@ -108,51 +106,43 @@ Contenuto leggiTutto(HANDLE h, std::size_t massimo) {
         letti += blocco;
     }
     if (letti > massimo) {
-        contenuto.troppoGrande = true;
-        return contenuto;
+        return Guasto{Guasto::Tipo::troppoGrande, {}, 0};
     }
     letto.resize(letti);
-    contenuto.byte = std::move(letto);
-    return contenuto;
+    return letto;
 }
 
-Contenuto Win32::leggiFile(const std::wstring& percorso, std::size_t massimo) {
-    Contenuto contenuto;
+Esito<std::string> Win32::leggiFile(const std::wstring& percorso, std::size_t massimo) {
     // Shared every way, so that a list left open in Excel or Notepad can
     // still be read.
     const Maniglia aperto(CreateFileW(percorso.c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!aperto) {
-        contenuto.guasto = guastoDi(GetLastError());
-        return contenuto;
+        return guastoDi(GetLastError());
     }
     // A device or a pipe, as \\.\pipe\... or CON, is no file to wait on.
     if (GetFileType(aperto.get()) != FILE_TYPE_DISK) {
-        contenuto.guasto = Guasto{Guasto::Tipo::nonRegolare, {}, 0};
-        return contenuto;
+        return Guasto{Guasto::Tipo::nonRegolare, {}, 0};
     }
     LARGE_INTEGER dimensione{};
     if (GetFileSizeEx(aperto.get(), &dimensione) == 0) {
-        contenuto.guasto = guastoDi(GetLastError());
-        return contenuto;
+        return guastoDi(GetLastError());
     }
     if (static_cast<unsigned long long>(dimensione.QuadPart) > massimo) {
-        contenuto.troppoGrande = true;
-        return contenuto;
+        return Guasto{Guasto::Tipo::troppoGrande, {}, 0};
     }
     // Read to the size it had: one that shrank or grew meanwhile was cut
     // short, or is read as it was.
     const auto attesi = static_cast<std::size_t>(dimensione.QuadPart);
-    contenuto = leggiTutto(aperto.get(), attesi);
-    if (!contenuto.guasto && (contenuto.troppoGrande || contenuto.byte.size() < attesi)) {
-        contenuto = Contenuto{};
-        contenuto.guasto = Guasto{Guasto::Tipo::incompleto, {}, 0};
+    Esito<std::string> letto = leggiTutto(aperto.get(), attesi);
+    if (letto ? letto->size() < attesi : letto.guasto().tipo == Guasto::Tipo::troppoGrande) {
+        return Guasto{Guasto::Tipo::incompleto, {}, 0};
     }
-    return contenuto;
+    return letto;
 }
 
-std::optional<Guasto> Win32::sostituisciFile(const std::wstring& percorso, std::string_view dati) {
+Esito<Fatto> Win32::sostituisciFile(const std::wstring& percorso, std::string_view dati) {
     // Written beside it and flushed to the disk, then put in its place in
     // one step.
     const std::wstring nuovo = percorso + L".nuovo";
@@ -170,16 +160,16 @@ std::optional<Guasto> Win32::sostituisciFile(const std::wstring& percorso, std::
         DeleteFileW(nuovo.c_str());
         return guastoDi(perche);
     }
-    return std::nullopt;
+    return Fatto{};
 }
 
-std::optional<Guasto> Win32::aggiungiAlFile(const std::wstring& percorso, std::string_view dati) {
+Esito<Fatto> Win32::aggiungiAlFile(const std::wstring& percorso, std::string_view dati) {
     const Maniglia aperto(CreateFileW(percorso.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
                                       OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!aperto || !scriviTutto(aperto.get(), dati)) {
         return guastoDi(GetLastError());
     }
-    return std::nullopt;
+    return Fatto{};
 }
 
 std::vector<std::wstring> Win32::file(const std::wstring& cartella) {
@@ -209,40 +199,38 @@ std::vector<std::wstring> Win32::file(const std::wstring& cartella) {
 namespace {
 
 // A folder Windows keeps for the account, made where it is not there yet.
-std::optional<std::wstring> cartellaNota(REFKNOWNFOLDERID cartella, Guasto& guasto) {
+Esito<std::wstring> cartellaNota(REFKNOWNFOLDERID cartella) {
     TestoCom percorso;
     const HRESULT esito =
         SHGetKnownFolderPath(cartella, KF_FLAG_CREATE, nullptr, percorso.ricevi());
     if (esito != S_OK) {
-        guasto = guastoDi(HRESULT_CODE(esito));
-        return std::nullopt;
+        return guastoDi(HRESULT_CODE(esito));
     }
     return std::wstring(percorso.get());
 }
 
 } // namespace
 
-std::optional<std::wstring> Win32::documenti(Guasto& guasto) {
-    return cartellaNota(FOLDERID_Documents, guasto);
+Esito<std::wstring> Win32::documenti() {
+    return cartellaNota(FOLDERID_Documents);
 }
 
-std::optional<std::wstring> Win32::cartellaDelloStato(Guasto& guasto) {
+Esito<std::wstring> Win32::cartellaDelloStato() {
     // The account's own folder of this computer, %LOCALAPPDATA%, which
     // roams with no profile: the launcher's folder in it.
-    const std::optional<std::wstring> locale = cartellaNota(FOLDERID_LocalAppData, guasto);
+    Esito<std::wstring> locale = cartellaNota(FOLDERID_LocalAppData);
     if (!locale) {
-        return std::nullopt;
+        return locale;
     }
     const std::wstring cartella = unisci(*locale, L"sorteggio", Sistema::windows);
     if (CreateDirectoryW(percorsoEsteso(cartella).c_str(), nullptr) == 0 &&
         GetLastError() != ERROR_ALREADY_EXISTS) {
-        guasto = guastoDi(GetLastError());
-        return std::nullopt;
+        return guastoDi(GetLastError());
     }
     return cartella;
 }
 
-Creazione Win32::creaCartella(const std::wstring& percorso, Guasto& guasto) {
+Esito<Creazione> Win32::creaCartella(const std::wstring& percorso) {
     if (CreateDirectoryW(percorso.c_str(), nullptr) != 0) {
         return Creazione::creata;
     }
@@ -250,8 +238,7 @@ Creazione Win32::creaCartella(const std::wstring& percorso, Guasto& guasto) {
     if (errore == ERROR_ALREADY_EXISTS && voce(percorso) == Voce::cartella) {
         return Creazione::esisteva;
     }
-    guasto = guastoDi(errore);
-    return Creazione::fallita;
+    return guastoDi(errore);
 }
 
 std::wstring Win32::testoAnsi(std::string_view salvato) {

@@ -23,21 +23,19 @@ class Win32 final : public Piattaforma {
     std::vector<std::wstring> righeInAttesa() override;
     Tasto leggiTasto() override;
     bool finestraPropria() override;
-    std::optional<Contenuto> ingressoRediretto(std::size_t massimo) override;
+    std::optional<Esito<std::string>> ingressoRediretto(std::size_t massimo) override;
 
     // file.cpp
     std::optional<std::uint64_t> casuale() override;
     std::wstring completo(const std::wstring& percorso) override;
     Voce voce(const std::wstring& percorso) override;
-    Contenuto leggiFile(const std::wstring& percorso, std::size_t massimo) override;
-    std::optional<Guasto> sostituisciFile(const std::wstring& percorso,
-                                          std::string_view dati) override;
-    std::optional<Guasto> aggiungiAlFile(const std::wstring& percorso,
-                                         std::string_view dati) override;
+    Esito<std::string> leggiFile(const std::wstring& percorso, std::size_t massimo) override;
+    Esito<Fatto> sostituisciFile(const std::wstring& percorso, std::string_view dati) override;
+    Esito<Fatto> aggiungiAlFile(const std::wstring& percorso, std::string_view dati) override;
     std::vector<std::wstring> file(const std::wstring& cartella) override;
-    std::optional<std::wstring> documenti(Guasto& guasto) override;
-    std::optional<std::wstring> cartellaDelloStato(Guasto& guasto) override;
-    Creazione creaCartella(const std::wstring& percorso, Guasto& guasto) override;
+    Esito<std::wstring> documenti() override;
+    Esito<std::wstring> cartellaDelloStato() override;
+    Esito<Creazione> creaCartella(const std::wstring& percorso) override;
     std::wstring testoAnsi(std::string_view salvato) override;
     std::wstring cartellaDellAvviatore() override;
 
@@ -47,8 +45,8 @@ class Win32 final : public Piattaforma {
 };
 
 // Reads what `h` holds, to its end, up to `massimo` bytes: the bytes, or,
-// past `massimo`, `troppoGrande`.
-Contenuto leggiTutto(HANDLE h, std::size_t massimo);
+// past `massimo`, a Guasto of kind `troppoGrande`.
+Esito<std::string> leggiTutto(HANDLE h, std::size_t massimo);
 
 // Why a Win32 call failed, from GetLastError(): the kinds the launcher
 // words itself, any other in the system's words with its code.

@@ -349,7 +349,7 @@ bool Processo::attendiCheAspetti(Durata limite) {
     return false;
 }
 
-Esito Processo::termina(Durata limite) {
+Risultato Processo::termina(Durata limite) {
     chiudiDopoScrittura_ = true;
     const auto scadenza = std::chrono::steady_clock::now() + limite;
     while (pompa(Durata(20))) {
@@ -361,8 +361,8 @@ Esito Processo::termina(Durata limite) {
     return esito_;
 }
 
-Esito esegui(const std::vector<std::string>& comando, const std::string& ingresso,
-             const Collegamenti& collegamenti, Processo::Durata limite) {
+Risultato esegui(const std::vector<std::string>& comando, const std::string& ingresso,
+                 const Collegamenti& collegamenti, Processo::Durata limite) {
     Processo processo(comando, collegamenti);
     processo.scrivi(ingresso);
     return processo.termina(limite);

@@ -2,9 +2,12 @@
 // tables, and the rows they give to the class reader, and checks what the
 // teacher is promised: bounded rows, and only names on the screen, each
 // with a register number of its own.
-#include "codifica.h"
 #include "elenco.h"
-#include "foglio.h"
+#include "limiti.h"
+#include "opendocument.h"
+#include "pagina.h"
+#include "unicode.h"
+#include "xlsx.h"
 #include "zip_di_prova.h"
 
 #include <cstddef>
@@ -30,14 +33,14 @@ bool estraneo(wchar_t c) {
            c == L'>' || c == L'&' || c == L';' || c == L':' || c < L' ' || (c >= 0x7F && c <= 0x9F);
 }
 
-void verificaCartella(const CartellaDiLavoro& cartella) {
-    if (cartella.problema != CartellaDiLavoro::Problema::nessuno) {
+void verificaLibro(const Libro& libro) {
+    if (libro.problema != ProblemaDelLibro::nessuno) {
         return;
     }
-    for (const Foglio& foglio : cartella.fogli) {
-        verifica(foglio.righe.size() <= RIGHE_MASSIME_DI_UN_FOGLIO);
+    for (const Foglio& foglio : libro.fogli) {
+        verifica(foglio.righe.size() <= limiti::RIGHE_DI_UN_FOGLIO);
         for (const Riga& riga : foglio.righe) {
-            verifica(riga.numero > 0 && riga.campi.size() <= 256);
+            verifica(riga.numero > 0 && riga.campi.size() <= limiti::COLONNE_DI_UN_FOGLIO);
         }
         const Elenco elenco = elencoDelleRighe(foglio.righe);
         std::set<std::size_t> numeri;
@@ -88,16 +91,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     const std::string_view resto(reinterpret_cast<const char*>(dati) + 1, n - 1);
     switch (dati[0] % 4) {
     case 0:
-        verificaCartella(tabelleDellaPagina(daWindows1252(resto)));
+        verificaLibro(tabelleDellaPagina(daWindows1252(resto)));
         break;
     case 1:
-        verificaCartella(tabelleDellaPagina(daUtf8Esatto(resto)));
+        verificaLibro(tabelleDellaPagina(daUtf8Esatto(resto)));
         break;
     case 2:
-        verificaCartella(fogliDiCalcPiatto(resto));
+        verificaLibro(fogliDiCalcPiatto(resto));
         break;
     default:
-        verificaCartella(fogliDiExcel(libroDi(resto)));
+        verificaLibro(fogliDiExcel(libroDi(resto)));
         break;
     }
     return 0;

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the XML reader as a workbook's part, and checks
 // the events it gives against the document's own nesting.
-#include "codifica.h"
+#include "unicode.h"
 #include "xml.h"
 
 #include <algorithm>

@@ -1,0 +1,214 @@
+#include "unicode.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+bool iniziaCon(std::string_view byte, std::string_view marca) {
+    return byte.substr(0, marca.size()) == marca;
+}
+
+const std::string_view MARCA_UTF16LE = "\xFF\xFE";
+const std::string_view MARCA_UTF16BE = "\xFE\xFF";
+constexpr char32_t SOSTITUTO = 0xFFFD;
+
+// Appends a code point as wchar_t holds it: UTF-16 on Windows, UTF-32 on
+// Linux, where the tests also run.
+void aggiungi(std::wstring& testo, char32_t c) {
+    if constexpr (sizeof(wchar_t) == 2) {
+        if (c > 0xFFFF) {
+            c -= 0x10000;
+            testo += static_cast<wchar_t>(0xD800 + (c >> 10));
+            testo += static_cast<wchar_t>(0xDC00 + (c & 0x3FF));
+            return;
+        }
+    }
+    testo += static_cast<wchar_t>(c);
+}
+
+// What becomes of a byte that begins no valid UTF-8 sequence (overlong, a
+// surrogate, beyond U+10FFFF, cut short).
+enum class Errato {
+    rifiuta,     // the text is no UTF-8
+    sostituisci, // U+FFFD in its place
+    conserva,    // U+DC80 to U+DCFF, a surrogate no text holds, for the byte
+};
+
+// Decodes UTF-8; nothing when a byte begins no valid sequence and `errato`
+// refuses it.
+std::optional<std::wstring> daUtf8(std::string_view byte, Errato errato) {
+    std::wstring testo;
+    std::size_t i = 0;
+    while (i < byte.size()) {
+        const auto primo = static_cast<unsigned char>(byte[i]);
+        std::size_t lunghezza = 0;
+        char32_t c = 0;
+        char32_t minimo = 0;
+        if (primo < 0x80) {
+            lunghezza = 1;
+            c = primo;
+        } else if ((primo & 0xE0) == 0xC0) {
+            lunghezza = 2;
+            c = primo & 0x1FU;
+            minimo = 0x80;
+        } else if ((primo & 0xF0) == 0xE0) {
+            lunghezza = 3;
+            c = primo & 0x0FU;
+            minimo = 0x800;
+        } else if ((primo & 0xF8) == 0xF0) {
+            lunghezza = 4;
+            c = primo & 0x07U;
+            minimo = 0x10000;
+        }
+        bool valida = lunghezza > 0 && i + lunghezza <= byte.size();
+        for (std::size_t k = 1; valida && k < lunghezza; ++k) {
+            const auto seguente = static_cast<unsigned char>(byte[i + k]);
+            valida = (seguente & 0xC0) == 0x80;
+            c = (c << 6) | (seguente & 0x3FU);
+        }
+        valida = valida && c >= minimo && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+        if (!valida) {
+            if (errato == Errato::rifiuta) {
+                return std::nullopt;
+            }
+            aggiungi(testo, errato == Errato::sostituisci ? SOSTITUTO : 0xDC00 + primo);
+            ++i;
+            continue;
+        }
+        aggiungi(testo, c);
+        i += lunghezza;
+    }
+    return testo;
+}
+
+// Decodes UTF-16 in the given byte order; a surrogate without its pair
+// becomes U+FFFD, and an odd last byte is dropped.
+std::wstring daUtf16(std::string_view byte, bool grandeFinale) {
+    const auto unita = [&](std::size_t k) {
+        const auto a = static_cast<unsigned char>(byte[k]);
+        const auto b = static_cast<unsigned char>(byte[k + 1]);
+        return static_cast<char32_t>(grandeFinale ? (a << 8) | b : (b << 8) | a);
+    };
+    std::wstring testo;
+    for (std::size_t k = 0; k + 1 < byte.size(); k += 2) {
+        const char32_t c = unita(k);
+        if (c >= 0xD800 && c <= 0xDBFF && k + 3 < byte.size()) {
+            const char32_t basso = unita(k + 2);
+            if (basso >= 0xDC00 && basso <= 0xDFFF) {
+                aggiungi(testo, 0x10000 + ((c - 0xD800) << 10) + (basso - 0xDC00));
+                k += 2;
+                continue;
+            }
+        }
+        aggiungi(testo, c >= 0xD800 && c <= 0xDFFF ? SOSTITUTO : c);
+    }
+    return testo;
+}
+
+// Windows-1252 from 0x80 to 0x9F, where it differs from Latin-1.
+constexpr char16_t DA_0X80[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// Whether bytes with no mark are UTF-16, as some programs save it: text of
+// Latin letters, one byte of each pair NUL. Gives the byte order, true for
+// big endian.
+std::optional<bool> utf16SenzaMarca(std::string_view byte) {
+    if (byte.size() < 2 || byte.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    const std::size_t coppie = std::min<std::size_t>(byte.size() / 2, 256);
+    std::size_t primoNul = 0;
+    std::size_t secondoNul = 0;
+    for (std::size_t k = 0; k < coppie; ++k) {
+        const bool primo = byte[2 * k] == '\0';
+        const bool secondo = byte[2 * k + 1] == '\0';
+        primoNul += primo && !secondo ? 1 : 0;
+        secondoNul += secondo && !primo ? 1 : 0;
+    }
+    // Nine pairs in ten, which leaves room for a few letters beyond Latin-1.
+    if (secondoNul * 10 >= coppie * 9) {
+        return false;
+    }
+    if (primoNul * 10 >= coppie * 9) {
+        return true;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::wstring daWindows1252(std::string_view byte) {
+    std::wstring testo;
+    testo.reserve(byte.size());
+    for (const char c : byte) {
+        const auto b = static_cast<unsigned char>(c);
+        testo += static_cast<wchar_t>(b >= 0x80 && b < 0xA0 ? DA_0X80[b - 0x80] : b);
+    }
+    return testo;
+}
+
+std::optional<std::wstring> testoUnicode(std::string_view byte) {
+    if (iniziaCon(byte, MARCA_UTF8)) {
+        return daUtf8(byte.substr(MARCA_UTF8.size()), Errato::sostituisci);
+    }
+    if (iniziaCon(byte, MARCA_UTF16LE)) {
+        return daUtf16(byte.substr(MARCA_UTF16LE.size()), false);
+    }
+    if (iniziaCon(byte, MARCA_UTF16BE)) {
+        return daUtf16(byte.substr(MARCA_UTF16BE.size()), true);
+    }
+    if (const std::optional<bool> grandeFinale = utf16SenzaMarca(byte)) {
+        return daUtf16(byte, *grandeFinale);
+    }
+    return daUtf8(byte, Errato::rifiuta);
+}
+
+std::wstring daUtf8Esatto(std::string_view byte) {
+    return *daUtf8(byte, Errato::conserva);
+}
+
+void aggiungiInUtf8(std::string& byte, char32_t c) {
+    if (c < 0x80) {
+        byte += static_cast<char>(c);
+    } else if (c < 0x800) {
+        byte += static_cast<char>(0xC0 | (c >> 6));
+        byte += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        byte += static_cast<char>(0xE0 | (c >> 12));
+        byte += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        byte += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        byte += static_cast<char>(0xF0 | (c >> 18));
+        byte += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        byte += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        byte += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string inUtf8Esatto(std::wstring_view testo) {
+    std::string byte;
+    for (std::size_t k = 0; k < testo.size(); ++k) {
+        auto c = static_cast<char32_t>(testo[k]);
+        if constexpr (sizeof(wchar_t) == 2) {
+            if (c >= 0xD800 && c <= 0xDBFF && k + 1 < testo.size() && testo[k + 1] >= 0xDC00 &&
+                testo[k + 1] <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(testo[++k]) - 0xDC00);
+            }
+        }
+        if (c >= 0xDC80 && c <= 0xDCFF) {
+            byte += static_cast<char>(c - 0xDC00);
+        } else {
+            // Any other surrogate alone is no character: U+FFFD.
+            aggiungiInUtf8(byte, c >= 0xD800 && c <= 0xDFFF ? SOSTITUTO : c);
+        }
+    }
+    return byte;
+}
+
+bool testoUtf16(std::string_view byte) {
+    return iniziaCon(byte, MARCA_UTF16LE) || iniziaCon(byte, MARCA_UTF16BE) ||
+           utf16SenzaMarca(byte).has_value();
+}

@@ -1,0 +1,35 @@
+#ifndef AVVIATORE_BASE_UNICODE_H
+#define AVVIATORE_BASE_UNICODE_H
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Text as files and systems encode it, decoded into wide text, and back.
+
+// The byte order mark that begins text saved as UTF-8 by Windows' programs.
+constexpr std::string_view MARCA_UTF8 = "\xEF\xBB\xBF";
+
+// The text of a list file saved as Unicode: UTF-8, with or without its byte
+// order mark, or UTF-16, little or big endian, with its mark or, as some
+// programs save it, without it; the mark is no part of the text. Nothing
+// for bytes that are neither, as a file saved in the ANSI code page is.
+std::optional<std::wstring> testoUnicode(std::string_view byte);
+// Bytes that testoUnicode takes for UTF-16, by their mark or their NUL bytes.
+bool testoUtf16(std::string_view byte);
+
+// Text that ought to be UTF-8 but need not be, as a name of a Linux file:
+// a byte that begins no valid sequence becomes U+DC80 to U+DCFF, which
+// inUtf8Esatto turns back into that byte, so that the name reaches the
+// system as it came.
+std::wstring daUtf8Esatto(std::string_view byte);
+std::string inUtf8Esatto(std::wstring_view testo);
+// Appends the UTF-8 of the character `c`.
+void aggiungiInUtf8(std::string& byte, char32_t c);
+
+// Text saved in Windows-1252, as Notepad's "ANSI" and Excel's CSV are on an
+// Italian Windows. The five bytes it leaves undefined stand for the control
+// characters of the same number, as Windows decodes them.
+std::wstring daWindows1252(std::string_view byte);
+
+#endif

@@ -1,0 +1,173 @@
+#include "intestazione.h"
+
+#include "parole.h"
+#include "testo.h"
+
+#include <algorithm>
+
+namespace {
+
+// How many of a list's first records that are not blank may hold its
+// heading: a register's export puts up to six titles above it.
+constexpr std::size_t RIGHE_DELL_INTESTAZIONE = 10;
+// How many of the records below a heading show whether its fields line up
+// with theirs.
+constexpr std::size_t RIGHE_ALLINEATE = 5;
+
+// The words of a heading's field, in lower case, as a register writes
+// them: at blanks, slashes and commas, without quotes and colons, and
+// without the endings of the other gender ("Alunno/a", "Studente/ssa",
+// "Allievo(a)").
+std::vector<std::wstring> paroleDellIntestazione(std::wstring_view campo) {
+    std::vector<std::wstring> risultato(1);
+    for (const wchar_t c : campo) {
+        if (c == L' ' || c == L'/' || c == L',' || c == L'(' || c == L')') {
+            if (!risultato.back().empty()) {
+                risultato.emplace_back();
+            }
+            continue;
+        }
+        if (c != L'"' && c != L':') {
+            risultato.back() += minuscolaLatina(c);
+        }
+    }
+    std::vector<std::wstring> parole;
+    for (std::wstring& parola : risultato) {
+        while (!parola.empty() && apostrofo(parola.front())) {
+            parola.erase(0, 1);
+        }
+        while (!parola.empty() && apostrofo(parola.back())) {
+            parola.pop_back();
+        }
+        const bool desinenza = !parole.empty() && unaDi(parola, {L"a", L"e", L"i", L"o", L"ssa",
+                                                                 L"essa", L"esse", L"sse"});
+        if (!parola.empty() && !desinenza) {
+            parole.push_back(std::move(parola));
+        }
+    }
+    return parole;
+}
+enum class Colonna { nome, numero, altra };
+
+// What a column's heading says it holds.
+Colonna colonna(std::wstring_view campo) {
+    const std::vector<std::wstring> testo = paroleDellIntestazione(campo);
+    if (testo.empty()) {
+        return Colonna::altra;
+    }
+    // "N.", "Nr", "Numero di registro", "N° d'ordine", "N. ord.".
+    if (unaDi(testo.front(), {L"n", L"n.", L"n\u00B0", L"n\u00BA", L"nr", L"nr.", L"num", L"num.",
+                              L"numero", L"n.ro", L"#"}) &&
+        std::all_of(testo.begin() + 1, testo.end(), [](const std::wstring& parola) {
+            return unaDi(parola, {L"di", L"registro", L"reg", L"reg.", L"d'ordine", L"d’ordine",
+                                  L"ordine", L"ord", L"ord.", L"progressivo", L"prog."});
+        })) {
+        return Colonna::numero;
+    }
+    // "Cognome", "Cognome e nome", "Nominativo", "Alunna", "Nome dello
+    // studente", "Last name".
+    bool nome = false;
+    for (const std::wstring& parola : testo) {
+        if (unaDi(parola, {L"cognome",     L"cognomi",  L"nome",        L"nomi",    L"nominativo",
+                           L"nominativi",  L"alunno",   L"alunna",      L"alunni",  L"alunne",
+                           L"allievo",     L"allieva",  L"allievi",     L"allieve", L"studente",
+                           L"studentessa", L"studenti", L"studentesse", L"surname", L"name",
+                           L"student"})) {
+            nome = true;
+        } else if (!unaDi(parola, {L"e", L"ed", L"di", L"del", L"dello", L"della", L"dell'",
+                                   L"dell’", L"first", L"last", L"given", L"family"})) {
+            return Colonna::altra;
+        }
+    }
+    return nome ? Colonna::nome : Colonna::altra;
+}
+
+// How many fields a record spans: up to its last one that is not blank.
+std::size_t ampiezza(const Riga& riga) {
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < riga.campi.size(); ++k) {
+        if (!pulito(riga.campi[k]).empty()) {
+            n = k + 1;
+        }
+    }
+    return n;
+}
+std::size_t campiPieni(const Riga& riga) {
+    return static_cast<std::size_t>(
+        std::count_if(riga.campi.begin(), riga.campi.end(),
+                      [](const std::wstring& campo) { return !pulito(campo).empty(); }));
+}
+
+// How a record heads the columns: how many of its fields are headings, if
+// one of them names the pupils; else 0.
+std::size_t intestazioni(const Riga& riga) {
+    std::size_t quante = 0;
+    bool nome = false;
+    for (const std::wstring& campo : riga.campi) {
+        const Colonna tipo = colonna(pulito(campo));
+        quante += tipo != Colonna::altra ? 1 : 0;
+        nome = nome || tipo == Colonna::nome;
+    }
+    return nome ? quante : 0;
+}
+
+// A record above a heading that is a title, and no pupil: it holds fewer
+// fields than the heading, a word that is no name ("3B", "2026/27"), or a
+// word that only a title begins with.
+bool titoloSopra(const Riga& riga, const Riga& intestazione) {
+    if (campiPieni(riga) < campiPieni(intestazione)) {
+        return true;
+    }
+    const std::vector<Parola> parole = paroleDeiCampi(riga.campi);
+    return std::any_of(parole.begin(), parole.end(), [](const Parola& parola) {
+        return !parolaDiNome(parola.testo) || parolaDiServizio(parola.testo);
+    });
+}
+
+} // namespace
+
+std::optional<std::size_t> intestazioneTra(const std::vector<Riga>& righe) {
+    std::optional<std::size_t> migliore;
+    bool allineataMigliore = false;
+    std::size_t quanteMigliore = 0;
+    for (std::size_t k = 0; k < std::min(righe.size(), RIGHE_DELL_INTESTAZIONE); ++k) {
+        const std::size_t quante = intestazioni(righe[k]);
+        if (quante == 0 ||
+            !std::all_of(righe.begin(), righe.begin() + static_cast<std::ptrdiff_t>(k),
+                         [&](const Riga& sopra) { return titoloSopra(sopra, righe[k]); })) {
+            continue;
+        }
+        const std::size_t fine = std::min(righe.size(), k + 1 + RIGHE_ALLINEATE);
+        const bool allineata =
+            k + 1 == righe.size() ||
+            std::any_of(righe.begin() + static_cast<std::ptrdiff_t>(k + 1),
+                        righe.begin() + static_cast<std::ptrdiff_t>(fine),
+                        [&](const Riga& sotto) { return ampiezza(sotto) == ampiezza(righe[k]); });
+        if (!migliore || (allineata && !allineataMigliore) ||
+            (allineata == allineataMigliore && quante > quanteMigliore)) {
+            migliore = k;
+            allineataMigliore = allineata;
+            quanteMigliore = quante;
+        }
+    }
+    return migliore;
+}
+
+IntestazioneLetta intestazioneDi(const Riga& riga) {
+    IntestazioneLetta letta;
+    letta.intestazione.riga = pulito(riga.testo);
+    for (std::size_t k = 0; k < riga.campi.size(); ++k) {
+        const std::wstring campo = pulito(riga.campi[k]);
+        const Colonna tipo = colonna(campo);
+        if (tipo == Colonna::nome) {
+            letta.colonneDeiNomi.push_back(k);
+            letta.intestazione.nomi.push_back(campo);
+        } else if (tipo == Colonna::numero && !letta.colonnaDelNumero) {
+            letta.colonnaDelNumero = k;
+            letta.nomeDelNumero = campo;
+        } else if (!campo.empty()) {
+            letta.intestazione.escluse.push_back(campo);
+        }
+    }
+    return letta;
+}

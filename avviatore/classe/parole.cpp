@@ -1,0 +1,224 @@
+#include "parole.h"
+
+#include "limiti.h"
+#include "testo.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+bool spazio(wchar_t c) {
+    // No-break blanks come with lists copied from a web page or a register.
+    return c == L' ' || c == L'\t' || c == L'\v' || c == L'\f' || c == 0xA0;
+}
+
+// The words of a clean field, at its blanks and at the semicolons of a
+// spreadsheet's line saved as .txt, without the quotes around them.
+std::vector<std::wstring> paroleDi(const std::wstring& campo) {
+    std::vector<std::wstring> parole;
+    std::size_t inizio = 0;
+    while (inizio < campo.size()) {
+        const std::size_t fine = std::min(campo.find_first_of(L" ;", inizio), campo.size());
+        std::wstring_view parola = std::wstring_view(campo).substr(inizio, fine - inizio);
+        while (!parola.empty() && parola.front() == L'"') {
+            parola.remove_prefix(1);
+        }
+        while (!parola.empty() && parola.back() == L'"') {
+            parola.remove_suffix(1);
+        }
+        if (!parola.empty()) {
+            parole.emplace_back(parola);
+        }
+        inizio = fine + 1;
+    }
+    return parole;
+}
+// A letter of a name: Latin ones, with their accents (composed, or as
+// combining marks after the letter), Greek and Cyrillic.
+bool letteraDiNome(wchar_t c) {
+    return lettera(c) || (c >= L'\u00C0' && c <= L'\u024F' && c != L'\u00D7' && c != L'\u00F7') ||
+           (c >= L'\u0300' && c <= L'\u036F') ||
+           (c >= L'\u0370' && c <= L'\u03FF' && c != L'\u037E') ||
+           (c >= L'\u0400' && c <= L'\u04FF') || (c >= L'\u1E00' && c <= L'\u1EFF');
+}
+bool trattino(wchar_t c) {
+    return c == L'-' || c == 0x2010 || c == 0x2011;
+}
+
+// An Italian tax code: RSSMRA12E12H501X, the digits perhaps replaced by the
+// letters that stand for them where two codes would coincide.
+bool codiceFiscale(std::wstring_view parola) {
+    constexpr std::wstring_view modello = L"LLLLLLNNMNNLNNNL";
+    // In lower case, as the code is compared.
+    constexpr std::wstring_view alPostoDelleCifre = L"lmnpqrstuv";
+    constexpr std::wstring_view mesi = L"abcdehlmprst";
+    if (parola.size() != modello.size()) {
+        return false;
+    }
+    for (std::size_t k = 0; k < modello.size(); ++k) {
+        const wchar_t c = minuscola(parola[k]);
+        const bool va = modello[k] == L'L' ? lettera(c)
+                        : modello[k] == L'M'
+                            ? mesi.find(c) != std::wstring_view::npos
+                            : cifra(c) || alPostoDelleCifre.find(c) != std::wstring_view::npos;
+        if (!va) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A word that ends a name that has begun: a sex mark ("M", "F"), or what
+// begins a birth's date and place.
+bool fineDelNome(std::wstring_view parola) {
+    const std::wstring minuscole = inMinuscolo(parola);
+    return unaDi(minuscole, {L"m", L"f", L"nato", L"nata", L"nati", L"nate"});
+}
+
+} // namespace
+
+std::wstring pulito(std::wstring_view campo) {
+    std::wstring risultato;
+    bool dopoSpazio = false;
+    for (const wchar_t c : campo) {
+        if (spazio(c) || c == L'\r' || c == L'\n') {
+            dopoSpazio = !risultato.empty();
+            continue;
+        }
+        if (dopoSpazio) {
+            risultato += L' ';
+            dopoSpazio = false;
+        }
+        risultato += c;
+    }
+    return risultato;
+}
+
+std::wstring uniti(const std::vector<std::wstring>& campi) {
+    std::wstring testo;
+    for (const std::wstring& grezzo : campi) {
+        const std::wstring campo = pulito(grezzo);
+        if (!campo.empty()) {
+            testo += (testo.empty() ? L"" : L" ") + campo;
+        }
+    }
+    return testo;
+}
+
+std::wstring inMinuscolo(std::wstring_view parola) {
+    std::wstring testo(parola);
+    std::transform(testo.begin(), testo.end(), testo.begin(), minuscolaLatina);
+    return testo;
+}
+
+bool unaDi(std::wstring_view parola, std::initializer_list<std::wstring_view> elenco) {
+    return std::find(elenco.begin(), elenco.end(), parola) != elenco.end();
+}
+
+bool apostrofo(wchar_t c) {
+    // ', ’, ‘, ʼ, ` and ´, as keyboards and word processors write it.
+    return c == L'\'' || c == 0x2019 || c == 0x2018 || c == 0x2BC || c == L'`' || c == 0xB4;
+}
+
+std::vector<Parola> paroleDeiCampi(const std::vector<std::wstring>& campi) {
+    std::vector<Parola> parole;
+    for (std::size_t k = 0; k < campi.size(); ++k) {
+        const std::vector<std::wstring> diQuesto = paroleDi(pulito(campi[k]));
+        std::transform(diQuesto.begin(), diQuesto.end(), std::back_inserter(parole),
+                       [k](const std::wstring& parola) {
+                           return Parola{parola, k};
+                       });
+    }
+    return parole;
+}
+
+bool parolaDiNome(std::wstring_view parola) {
+    bool lettere = false;
+    for (std::size_t k = 0; k < parola.size(); ++k) {
+        const wchar_t c = parola[k];
+        if (letteraDiNome(c)) {
+            lettere = true;
+        } else if (c == L'.') {
+            // After a letter, and before nothing, a capital or a hyphen:
+            // "scuola.it" is no name.
+            const bool dopo = k > 0 && letteraDiNome(parola[k - 1]);
+            const bool prima =
+                k + 1 == parola.size() || parola[k + 1] == L'-' || parola[k + 1] == L',' ||
+                (letteraDiNome(parola[k + 1]) && minuscolaLatina(parola[k + 1]) != parola[k + 1]);
+            if (!dopo || !prima) {
+                return false;
+            }
+        } else if (!apostrofo(c) && !trattino(c) && c != L'"' && c != L',') {
+            return false;
+        }
+    }
+    // "n.", "c.": an abbreviation of a word, where an initial is a capital.
+    const bool abbreviazione =
+        parola.size() == 2 && parola[1] == L'.' && minuscolaLatina(parola[0]) == parola[0];
+    return lettere && !abbreviazione && !codiceFiscale(parola);
+}
+
+bool parolaDiServizio(std::wstring_view parola) {
+    std::wstring minuscole = inMinuscolo(parola);
+    while (!minuscole.empty() && (minuscole.back() == L':' || minuscole.back() == L',')) {
+        minuscole.pop_back();
+    }
+    return unaDi(minuscole,
+                 {L"elenco",   L"classe",    L"sezione",  L"sez.",   L"anno",      L"a.s.",
+                  L"istituto", L"scuola",    L"liceo",    L"plesso", L"registro",  L"docente",
+                  L"prof.",    L"prof.ssa",  L"totale",   L"totali", L"tot.",      L"stampato",
+                  L"stampata", L"pagina",    L"pag.",     L"firma",  L"dirigente", L"generato",
+                  L"generata", L"esportato", L"esportata"});
+}
+
+bool formaDiNumero(std::wstring_view parola) {
+    if (!parola.empty() && (parola.back() == L'.' || parola.back() == L')')) {
+        parola.remove_suffix(1);
+    }
+    return !parola.empty() && std::all_of(parola.begin(), parola.end(), cifra);
+}
+
+std::optional<std::size_t> numeroDiRegistro(std::wstring_view parola) {
+    if (!formaDiNumero(parola)) {
+        return std::nullopt;
+    }
+    std::size_t n = 0;
+    for (const wchar_t c : parola) {
+        if (!cifra(c)) {
+            break;
+        }
+        n = n * 10 + static_cast<std::size_t>(c - L'0');
+        if (n > limiti::NUMERO_DI_REGISTRO) {
+            return std::nullopt;
+        }
+    }
+    return n == 0 ? std::nullopt : std::optional<std::size_t>(n);
+}
+
+Nome nomeDi(const std::vector<Parola>& parole, std::size_t campiMassimi) {
+    Nome nome;
+    std::size_t campi = 0;
+    std::size_t campo = 0;
+    for (std::size_t k = 0; k < parole.size(); ++k) {
+        const Parola& parola = parole[k];
+        const bool iniziato = !nome.testo.empty();
+        const bool nuovoCampo = campi == 0 || parola.campo != campo;
+        const bool fine = iniziato && ((nuovoCampo && campi == campiMassimi) ||
+                                       fineDelNome(parola.testo) || !parolaDiNome(parola.testo));
+        if (fine) {
+            nome.tagliato = true;
+            break;
+        }
+        if (!parolaDiNome(parola.testo)) {
+            nome.tagliato = true;
+            continue;
+        }
+        if (nuovoCampo) {
+            ++campi;
+            campo = parola.campo;
+        }
+        nome.testo += (iniziato ? L" " : L"") + parola.testo;
+    }
+    return nome;
+}

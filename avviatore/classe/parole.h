@@ -1,0 +1,66 @@
+#ifndef AVVIATORE_CLASSE_PAROLE_H
+#define AVVIATORE_CLASSE_PAROLE_H
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The words of a class list's records, and which of them make a name. A
+// word of a name is made of letters, apostrophes, hyphens and the dots of
+// initials ("De Luca Giulia", "D'Amico M."). A word with a digit, '@', '/'
+// or '+' in it, a date, a tax code, an e-mail, a telephone number, is none.
+
+// The field with blanks at either end dropped and each run inside made one.
+std::wstring pulito(std::wstring_view campo);
+
+// The fields of a record, made clean, joined by a blank; empty ones left out.
+std::wstring uniti(const std::vector<std::wstring>& campi);
+
+// The word in lower case, for the capitals of Latin-1 too.
+std::wstring inMinuscolo(std::wstring_view parola);
+
+bool unaDi(std::wstring_view parola, std::initializer_list<std::wstring_view> elenco);
+
+// ', ’, ‘, ʼ, ` and ´, as keyboards and word processors write an apostrophe.
+bool apostrofo(wchar_t c);
+
+// A word of a record, with the field it is in.
+struct Parola {
+    std::wstring testo;
+    std::size_t campo = 0;
+};
+
+// The words of a record's fields, at their blanks and at the semicolons of
+// a spreadsheet's line saved as .txt, without the quotes around them.
+std::vector<Parola> paroleDeiCampi(const std::vector<std::wstring>& campi);
+
+// A word of a name: letters, and apostrophes, hyphens, quotes and commas
+// between them, and the dots of initials and abbreviations ("G.B.",
+// "Sig."). No tax code, though it be all letters.
+bool parolaDiNome(std::wstring_view parola);
+
+// A word a line that is about the list, and no pupil, begins with: a
+// title above the class, a total or a footer below it.
+bool parolaDiServizio(std::wstring_view parola);
+
+// A number as a register writes it: "12", "12." or "12)".
+bool formaDiNumero(std::wstring_view parola);
+
+// The register number a word gives; nothing for anything else, or for a
+// number no register gives.
+std::optional<std::size_t> numeroDiRegistro(std::wstring_view parola);
+
+// The name that words hold: those that are no name before it skipped, then
+// the name's words, from at most `campiMassimi` fields, up to the first
+// that is none, or a sex mark or the beginning of a birth's date and place.
+struct Nome {
+    std::wstring testo;
+    // Words were left out, before or after it.
+    bool tagliato = false;
+};
+Nome nomeDi(const std::vector<Parola>& parole, std::size_t campiMassimi);
+
+#endif

@@ -1,0 +1,102 @@
+// What the program is given, in a fresh order, and what its output means.
+#include "casi.h"
+#include "programma.h"
+#include "regole.h"
+
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace std::string_literals;
+
+namespace {
+
+TEST(Estrazione, IlProgrammaLeggeINumeriDiRegistro) {
+    EXPECT_EQ(ingressoDelProgramma({7, 2, 12}), "7\n2\n12\nSTOP\n");
+    EXPECT_EQ(ingressoDelProgramma({}), "STOP\n");
+}
+
+// A source that gives these numbers, then none.
+std::function<std::optional<std::uint64_t>()> sorgente(std::vector<std::uint64_t> numeri) {
+    return [numeri = std::move(numeri), k = std::size_t{0}]() mutable {
+        return k < numeri.size() ? std::optional<std::uint64_t>(numeri[k++]) : std::nullopt;
+    };
+}
+
+TEST(Estrazione, UnOrdineNuovo) {
+    // Fisher and Yates, from the last place: 6 % 4 swaps the fourth with
+    // the third, 7 % 3 the third with the second, 1 % 2 the second with
+    // itself.
+    EXPECT_EQ(mescolati({1, 2, 3, 4}, sorgente({6, 7, 1})), (std::vector<std::size_t>{1, 4, 2, 3}));
+    // A number past the last multiple of the count is drawn again.
+    EXPECT_EQ(mescolati({1, 2, 3, 4}, sorgente({UINT64_MAX, 6, 7, 1})),
+              (std::vector<std::size_t>{1, 4, 2, 3}));
+    // With no randomness to be had, the order stays as it was.
+    EXPECT_EQ(mescolati({1, 2, 3, 4}, sorgente({6})), (std::vector<std::size_t>{1, 2, 3, 4}));
+    EXPECT_EQ(mescolati({5}, sorgente({})), (std::vector<std::size_t>{5}));
+    // Each of the six orders of three comes of exactly one pair of numbers:
+    // alike numbers give alike orders.
+    std::vector<std::vector<std::size_t>> ordini;
+    for (std::uint64_t a = 0; a < 3; ++a) {
+        for (std::uint64_t b = 0; b < 2; ++b) {
+            ordini.push_back(mescolati({1, 2, 3}, sorgente({a, b})));
+        }
+    }
+    std::sort(ordini.begin(), ordini.end());
+    EXPECT_EQ(std::unique(ordini.begin(), ordini.end()), ordini.end());
+}
+
+struct Uscita {
+    const char* nome;
+    std::string uscita;
+    std::optional<std::vector<std::size_t>> numeri;
+};
+
+void PrintTo(const Uscita& caso, std::ostream* os) {
+    *os << caso.nome;
+}
+
+const std::string PROMPT{regole::PROMPT};
+
+class Estratti : public ::testing::TestWithParam<Uscita> {};
+
+// What the program wrote, given ten of the register numbers of a class of
+// twelve, in the order it was given them.
+TEST_P(Estratti, SoloINumeriDati) {
+    EXPECT_EQ(estratti(GetParam().uscita, {3, 12, 1, 10, 2, 4, 5, 6, 7, 8}), GetParam().numeri);
+}
+
+const std::string DIECI_PROMPT = [] {
+    std::string p;
+    for (int k = 0; k < 10; ++k) {
+        p += PROMPT;
+    }
+    return p;
+}();
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Estratti,
+    ::testing::Values(
+        Uscita{"due_di_dodici", DIECI_PROMPT + "2\r\n10\r\n", std::vector<std::size_t>{2, 10}},
+        Uscita{"lo_stesso_due_volte", PROMPT + "1\r\n1\r\n", std::vector<std::size_t>{1, 1}},
+        Uscita{"a_capo_di_linux", PROMPT + "12\n3\n", std::vector<std::size_t>{12, 3}},
+        Uscita{"senza_a_capo_finale", PROMPT + "4\r\n5", std::vector<std::size_t>{4, 5}},
+        Uscita{"solo_i_prompt", DIECI_PROMPT, std::nullopt}, Uscita{"niente", "", std::nullopt},
+        Uscita{"zero", PROMPT + "0\r\n1\r\n", std::nullopt},
+        Uscita{"oltre_l_elenco", PROMPT + "13\r\n1\r\n", std::nullopt},
+        Uscita{"non_dato", DIECI_PROMPT + "11\r\n1\r\n", std::nullopt},
+        Uscita{"zero_davanti", PROMPT + "01\r\n1\r\n", std::nullopt},
+        Uscita{"una_parola", PROMPT + "Rossi\r\n1\r\n", std::nullopt},
+        Uscita{"riga_vuota", PROMPT + "\r\n1\r\n", std::nullopt},
+        Uscita{"spazio_dopo", PROMPT + "1 \r\n1\r\n", std::nullopt},
+        Uscita{"enorme", PROMPT + "99999999999999999999999999\r\n", std::nullopt},
+        // As many numbers as it makes draws, no fewer and no more.
+        Uscita{"uno_solo", PROMPT + "1\r\n", std::nullopt},
+        Uscita{"tre", PROMPT + "1\r\n2\r\n3\r\n", std::nullopt}),
+    NomeDelCaso());
+
+} // namespace

@@ -1,0 +1,46 @@
+#include "classe_dal_file.h"
+
+#include "cartella_delle_classi.h"
+#include "lettura.h"
+#include "limiti.h"
+#include "percorsi.h"
+#include "testi.h"
+
+std::wstring fileDato(Contesto& contesto, const std::wstring& argomento) {
+    Disco& disco = contesto.piattaforma;
+    std::wstring completo = disco.completo(argomento);
+    if (disco.voce(contesto.percorso(completo)) != Voce::assente ||
+        nomeDelFile(argomento, contesto.sistema) != argomento) {
+        return completo;
+    }
+    if (const std::optional<std::wstring> classi = cartellaDelleClassi(contesto, false)) {
+        std::wstring tra = unisci(*classi, argomento, contesto.sistema);
+        if (disco.voce(contesto.percorso(tra)) == Voce::file) {
+            return tra;
+        }
+    }
+    return completo;
+}
+
+ClasseLetta classeDelFile(Contesto& contesto, const std::wstring& completo) {
+    Piattaforma& piattaforma = contesto.piattaforma;
+    const Sistema sistema = contesto.sistema;
+    const std::wstring nome = nomeDelFile(completo, sistema);
+    if (piattaforma.voce(contesto.percorso(completo)) == Voce::cartella) {
+        return {{}, testi::unaCartella(nome, sistema)};
+    }
+    const Esito<std::string> byte =
+        piattaforma.leggiFile(contesto.percorso(completo), limiti::FILE_MASSIMO);
+    if (!byte) {
+        return {{}, testi::fileNonLetto(nome, byte.guasto())};
+    }
+    const Lettura lettura = letturaDelFile(nome, *byte, [&piattaforma](std::string_view salvato) {
+        return piattaforma.testoAnsi(salvato);
+    });
+    if (lettura.problema) {
+        return {{}, testi::letturaFallita(nome, *lettura.problema, sistema)};
+    }
+    contesto.dialogo.scrivi(testi::elenco(nome, lettura.foglio) +
+                            testi::lasciatoFuori(lettura.elenco));
+    return {{lettura.elenco.alunni, completo}, std::nullopt};
+}

@@ -1,0 +1,33 @@
+#include "partecipanti.h"
+
+#include "regole.h"
+#include "testi.h"
+
+std::vector<Alunno> presentiDellaClasse(Contesto& contesto, const std::vector<Alunno>& alunni) {
+    const std::vector<std::size_t> assenti = contesto.dialogo.chiediNumeri(
+        testi::domandaAssenti(), testi::ancoraAssenti(), numeriDi(alunni));
+    if (!assenti.empty()) {
+        contesto.dialogo.scrivi(testi::assenti(assenti));
+    }
+    return senzaINumeri(alunni, assenti);
+}
+
+std::vector<Alunno> chiPartecipa(Contesto& contesto, const std::vector<Alunno>& tra,
+                                 const std::vector<Alunno>& alunni, std::wstring domanda) {
+    constexpr std::size_t MASSIMO = regole::MAX;
+    Dialogo& dialogo = contesto.dialogo;
+    std::vector<Alunno> scelti;
+    while (scelti.empty() || scelti.size() > MASSIMO) {
+        const std::vector<std::size_t> scritti =
+            dialogo.chiediNumeri(domanda, testi::ancoraChiPartecipa(), numeriDi(alunni));
+        domanda = testi::ancoraChiPartecipa();
+        scelti = conINumeri(tra, scritti);
+        if (scelti.empty()) {
+            dialogo.scrivi(testi::nessunoScelto());
+        } else if (scelti.size() > MASSIMO) {
+            dialogo.scrivi(testi::troppiScelti(scelti.size()));
+        }
+    }
+    dialogo.scrivi(testi::partecipano(numeriDi(scelti)));
+    return scelti;
+}

@@ -1,0 +1,57 @@
+#include "riga_di_comando.h"
+
+#include "cartella_delle_classi.h"
+#include "percorsi.h"
+#include "testi.h"
+
+std::optional<int> rigaDiComando(Contesto& contesto, const std::vector<std::wstring>& argomenti) {
+    if (argomenti.empty()) {
+        return std::nullopt;
+    }
+    Disco& disco = contesto.piattaforma;
+    Dialogo& dialogo = contesto.dialogo;
+    const Sistema sistema = contesto.sistema;
+    const std::wstring& primo = argomenti.front();
+    if (primo == L"--help" || primo == L"-h" || (sistema == Sistema::windows && primo == L"/?")) {
+        dialogo.scrivi(testi::aiuto(sistema, cartellaDelleClassi(contesto, false).value_or(L"")));
+        return 0;
+    }
+    if (primo == L"--version") {
+        dialogo.scrivi(testi::versione(sistema));
+        return 0;
+    }
+    if (argomenti.size() > 1) {
+        // A name with blanks, given without its quotes.
+        std::wstring unito = primo;
+        for (auto parola = argomenti.begin() + 1; parola != argomenti.end(); ++parola) {
+            unito += L" " + *parola;
+        }
+        if (disco.voce(contesto.percorso(disco.completo(unito))) == Voce::file) {
+            return dialogo.fallisci(testi::traVirgolette(unito, argomenti.size(), sistema));
+        }
+        return dialogo.fallisci(testi::troppiFile(argomenti.size(), sistema));
+    }
+    if (primo.size() > 1 && primo.front() == L'-' &&
+        disco.voce(contesto.percorso(disco.completo(primo))) == Voce::assente) {
+        return dialogo.fallisci(testi::opzioneIgnota(primo, sistema));
+    }
+    return std::nullopt;
+}
+
+std::wstring programmaAccanto(Contesto& contesto) {
+    const Sistema sistema = contesto.sistema;
+    return contesto.percorso(
+        unisci(contesto.piattaforma.cartellaDellAvviatore(),
+               sistema == Sistema::windows ? L"programma\\sorteggio.exe" : L"sorteggio", sistema));
+}
+
+std::optional<std::wstring> senzaProgramma(Contesto& contesto, const std::wstring& programma) {
+    if (contesto.piattaforma.voce(programma) != Voce::file) {
+        return testi::mancaIlProgramma(contesto.sistema);
+    }
+    if (contesto.sistema == Sistema::windows &&
+        percorsoSemplice(programma).size() >= MAX_PATH_WINDOWS) {
+        return testi::troppoInProfondita();
+    }
+    return std::nullopt;
+}

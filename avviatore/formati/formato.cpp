@@ -1,0 +1,130 @@
+#include "formato.h"
+
+#include "testo.h"
+#include "unicode.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+bool iniziaCon(std::string_view byte, std::string_view marca) {
+    return byte.substr(0, marca.size()) == marca;
+}
+
+bool contiene(std::string_view byte, std::string_view parte) {
+    return byte.find(parte) != std::string_view::npos;
+}
+
+// A name's extension, in lower case; empty where it has none.
+std::wstring estensioneDi(std::wstring_view nome) {
+    const std::size_t punto = nome.rfind(L'.');
+    if (punto == std::wstring_view::npos) {
+        return {};
+    }
+    std::wstring estensione(nome.substr(punto + 1));
+    std::transform(estensione.begin(), estensione.end(), estensione.begin(), minuscola);
+    return estensione;
+}
+
+} // namespace
+
+Formato formatoDi(std::string_view byte, std::wstring_view nome) {
+    const std::optional<Formato> dalNome = formatoDelNome(nome);
+    const auto tra = [&](Formato formato) {
+        return dalNome && *dalNome != Formato::testo ? *dalNome : formato;
+    };
+    using namespace std::string_view_literals;
+    if (iniziaCon(byte, "PK\x03\x04") || iniziaCon(byte, "PK\x05\x06")) {
+        // OpenDocument names its kind first; Office Open names its parts.
+        if (contiene(byte.substr(0, 100), "opendocument.spreadsheet")) {
+            return Formato::calc;
+        }
+        if (contiene(byte.substr(0, 100), "opendocument.text")) {
+            return Formato::word;
+        }
+        if (contiene(byte, "xl/workbook.bin")) {
+            return Formato::excelVecchio;
+        }
+        if (contiene(byte, "xl/")) {
+            return Formato::excel;
+        }
+        return contiene(byte, "word/") ? Formato::word : tra(Formato::ufficio);
+    }
+    if (iniziaCon(byte, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) {
+        // The names of its streams, in UTF-16: a document with a password
+        // is held encrypted in one of its own.
+        if (contiene(byte, "E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0"sv)) {
+            return Formato::protetto;
+        }
+        if (contiene(byte, "W\0o\0r\0d\0D\0o\0c\0"sv)) {
+            return Formato::word;
+        }
+        return contiene(byte, "B\0o\0o\0k\0"sv) ? Formato::excelVecchio : tra(Formato::ufficio);
+    }
+    if (iniziaCon(byte, "%PDF-")) {
+        return Formato::pdf;
+    }
+    if (iniziaCon(byte, "{\\rtf")) {
+        return Formato::word;
+    }
+    // Markup, which no class list begins with: a web page, Excel's XML, or
+    // a spreadsheet of LibreOffice's in one file.
+    std::string_view inizio = byte.substr(iniziaCon(byte, MARCA_UTF8) ? MARCA_UTF8.size() : 0);
+    inizio.remove_prefix(std::min(inizio.find_first_not_of(" \t\r\n"), inizio.size()));
+    if (iniziaCon(inizio, "<")) {
+        if (contiene(byte, "urn:schemas-microsoft-com:office:spreadsheet")) {
+            return Formato::excelVecchio;
+        }
+        return contiene(byte.substr(0, 4096), "opendocument.spreadsheet") ? Formato::calcPiatto
+                                                                          : Formato::pagina;
+    }
+    // NUL, which no text holds but one saved as UTF-16, and the padding
+    // that some programs leave at a file's end.
+    const std::string_view senzaCoda = byte.substr(0, byte.find_last_not_of('\0') + 1);
+    if (senzaCoda.find('\0') != std::string_view::npos && !testoUtf16(byte)) {
+        return dalNome == Formato::excel || dalNome == Formato::calc ? Formato::finto
+                                                                     : Formato::binario;
+    }
+    return Formato::testo;
+}
+
+std::optional<Formato> formatoDelNome(std::wstring_view nome) {
+    const std::wstring estensione = estensioneDi(nome);
+    const auto una = [&](std::initializer_list<std::wstring_view> estensioni) {
+        return std::find(estensioni.begin(), estensioni.end(), estensione) != estensioni.end();
+    };
+    if (una({L"txt", L"csv", L"tsv"})) {
+        return Formato::testo;
+    }
+    if (una({L"xlsx", L"xlsm", L"xltx"})) {
+        return Formato::excel;
+    }
+    if (una({L"xls", L"xlt", L"xlsb"})) {
+        return Formato::excelVecchio;
+    }
+    if (una({L"ods", L"ots"})) {
+        return Formato::calc;
+    }
+    if (una({L"fods"})) {
+        return Formato::calcPiatto;
+    }
+    if (una({L"docx", L"doc", L"docm", L"odt", L"rtf", L"wps"})) {
+        return Formato::word;
+    }
+    if (una({L"pdf"})) {
+        return Formato::pdf;
+    }
+    if (una({L"htm", L"html", L"mht", L"mhtml", L"xml"})) {
+        return Formato::pagina;
+    }
+    return std::nullopt;
+}
+
+bool nomeDiClasse(std::wstring_view nome) {
+    const std::wstring estensione = estensioneDi(nome);
+    const std::initializer_list<std::wstring_view> classi = {
+        L"txt", L"csv", L"tsv", L"xlsx", L"xlsm", L"ods", L"fods", L"xls", L"htm", L"html"};
+    return std::find(classi.begin(), classi.end(), estensione) != classi.end();
+}

@@ -1,0 +1,37 @@
+#ifndef AVVIATORE_FORMATI_FORMATO_H
+#define AVVIATORE_FORMATI_FORMATO_H
+
+#include <optional>
+#include <string_view>
+
+// What a file dropped or chosen as a class list turns out to be: text, a
+// workbook or a web page, which hold a class, or one of the files teachers
+// keep beside their lists, each saved as a list in its own way.
+enum class Formato {
+    testo,
+    excel,        // .xlsx, as Excel and LibreOffice save it
+    calc,         // LibreOffice's .ods
+    calcPiatto,   // an OpenDocument spreadsheet saved as one XML file, .fods
+    pagina,       // a web page, as a browser or an online register saves it
+    excelVecchio, // Excel 97-2003's .xls, its .xlsb and the XML of Excel 2003
+    protetto,     // an Office document protected by a password
+    word,         // a document: .docx, .doc, .odt, WordPad's .rtf
+    ufficio,      // an Office or LibreOffice file of a kind not told apart
+    pdf,
+    binario, // anything else that is no text: NUL bytes where text has none
+    finto,   // named as a workbook, but no workbook and no text
+};
+
+// The kind of file, by its first bytes, or by its name where those do not
+// tell (`nome`, with its extension).
+Formato formatoDi(std::string_view byte, std::wstring_view nome);
+
+// The kind of file that a name's extension stands for; text for .txt, .csv
+// and .tsv, nothing for an extension no list comes from.
+std::optional<Formato> formatoDelNome(std::wstring_view nome);
+
+// A name of the files the launcher reads a class from: text, workbooks and
+// the web pages that online registers export (.xls among them).
+bool nomeDiClasse(std::wstring_view nome);
+
+#endif

@@ -1,0 +1,109 @@
+// The kind of a file, by its first bytes or its name.
+#include "casi.h"
+#include "formato.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+using namespace std::string_literals;
+
+namespace {
+
+struct Riconoscimento {
+    const char* nome;
+    std::string byte;
+    std::wstring file;
+    Formato formato;
+};
+
+void PrintTo(const Riconoscimento& caso, std::ostream* os) {
+    *os << caso.nome;
+}
+
+class FormatoDelFile : public ::testing::TestWithParam<Riconoscimento> {};
+
+TEST_P(FormatoDelFile, DaiPrimiByteODalNome) {
+    EXPECT_EQ(formatoDi(GetParam().byte, GetParam().file), GetParam().formato);
+}
+
+// The start of a zip as Excel and LibreOffice write it: the first entry's
+// local header, then its name.
+std::string zip(const std::string& primoNome, const std::string& resto = "") {
+    return "PK\x03\x04\x14\0\x06\0\x08\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"s + primoNome + resto;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, FormatoDelFile,
+    ::testing::Values(
+        Riconoscimento{"xlsx", zip("[Content_Types].xml", "PK\x03\x04xl/workbook.xml"), L"3B.xlsx",
+                       Formato::excel},
+        // The content tells, whatever the name says.
+        Riconoscimento{"xlsx_rinominato", zip("[Content_Types].xml", "xl/workbook.xml"), L"3B.csv",
+                       Formato::excel},
+        Riconoscimento{"docx", zip("[Content_Types].xml", "word/document.xml"), L"3B.docx",
+                       Formato::word},
+        Riconoscimento{"ods", zip("mimetypeapplication/vnd.oasis.opendocument.spreadsheet"),
+                       L"3B.ods", Formato::calc},
+        Riconoscimento{"odt", zip("mimetypeapplication/vnd.oasis.opendocument.text"), L"3B.odt",
+                       Formato::word},
+        Riconoscimento{"zip_dal_nome", "PK\x05\x06"s + std::string(18, '\0'), L"3B.xlsx",
+                       Formato::excel},
+        Riconoscimento{"zip_ignoto", "PK\x05\x06"s + std::string(18, '\0'), L"3B.zip",
+                       Formato::ufficio},
+        Riconoscimento{"xls", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0W\0o\0r\0k\0b\0o\0o\0k\0"s,
+                       L"3B.xls", Formato::excelVecchio},
+        // Office keeps a document with a password in a stream of its own.
+        Riconoscimento{"protetto",
+                       "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0"
+                       "c\0k\0a\0g\0e\0"s,
+                       L"3B.xlsx", Formato::protetto},
+        Riconoscimento{"xlsb", zip("[Content_Types].xml", "xl/workbook.bin"), L"3B.xlsb",
+                       Formato::excelVecchio},
+        Riconoscimento{"fods",
+                       "<?xml version=\"1.0\"?>\n<office:document "
+                       "office:mimetype=\"application/vnd.oasis.opendocument.spreadsheet\">",
+                       L"3B.fods", Formato::calcPiatto},
+        // Named as a workbook, with NUL bytes no text holds.
+        Riconoscimento{"xlsx_finto", "\x01\x02\0\xFF"s, L"3B.xlsx", Formato::finto},
+        Riconoscimento{"doc", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0W\0o\0r\0d\0D\0o\0c\0"s,
+                       L"3B.doc", Formato::word},
+        Riconoscimento{"ole_dal_nome", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0"s, L"3B.xls",
+                       Formato::excelVecchio},
+        Riconoscimento{"pdf", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n", L"3B.pdf", Formato::pdf},
+        Riconoscimento{"rtf_di_wordpad", "{\\rtf1\\ansi\\deff0 Rossi\\par}", L"3B.rtf",
+                       Formato::word},
+        // What an online register's "Esporta in Excel" gives, named .xls.
+        Riconoscimento{"pagina_del_registro",
+                       "\xEF\xBB\xBF\r\n  <!DOCTYPE html><html><body><table>", L"3B.xls",
+                       Formato::pagina},
+        Riconoscimento{"xml_di_excel",
+                       "<?xml version=\"1.0\"?>\r\n<Workbook "
+                       "xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\">",
+                       L"3B.xml", Formato::excelVecchio},
+        Riconoscimento{"nul_in_un_binario", "\x01\x02\0\xFF\0\0\x10\x7F"s, L"3B.txt",
+                       Formato::binario},
+        Riconoscimento{"nul_dopo_la_marca_utf8", "\xEF\xBB\xBFR\0o"s, L"3B.txt", Formato::binario},
+        // Text, whose NUL bytes are those of UTF-16, or pad its end.
+        Riconoscimento{"utf16_senza_marca", "R\0o\0s\0s\0i\0\r\0\n\0"s, L"3B.txt", Formato::testo},
+        Riconoscimento{"nul_in_fondo", "Rossi\r\n\0\0\0"s, L"3B.txt", Formato::testo},
+        Riconoscimento{"utf16le", "\xFF\xFER\0o\0"s, L"3B.txt", Formato::testo},
+        Riconoscimento{"utf16be", "\xFE\xFF\0R\0o"s, L"3B.txt", Formato::testo},
+        Riconoscimento{"testo", "Rossi\r\nBianchi\r\n", L"3B.txt", Formato::testo},
+        Riconoscimento{"un_cognome_che_comincia_con_pk", "PKlein\r\n", L"3B.txt", Formato::testo},
+        Riconoscimento{"vuoto", "", L"3B.txt", Formato::testo}),
+    NomeDelCaso());
+
+TEST(FormatoDelFile, DalNome) {
+    EXPECT_EQ(formatoDelNome(L"3B.TSV"), Formato::testo);
+    EXPECT_EQ(formatoDelNome(L"3B.Xlsx"), Formato::excel);
+    EXPECT_EQ(formatoDelNome(L"3B.ods"), Formato::calc);
+    EXPECT_EQ(formatoDelNome(L"3B.xls"), Formato::excelVecchio);
+    EXPECT_EQ(formatoDelNome(L"3B.fods"), Formato::calcPiatto);
+    EXPECT_EQ(formatoDelNome(L"verbale.docx"), Formato::word);
+    EXPECT_EQ(formatoDelNome(L"registro.html"), Formato::pagina);
+    EXPECT_EQ(formatoDelNome(L"foto.jpg"), std::nullopt);
+    EXPECT_EQ(formatoDelNome(L"senza estensione"), std::nullopt);
+}
+
+} // namespace

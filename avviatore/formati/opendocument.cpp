@@ -1,0 +1,143 @@
+#include "opendocument.h"
+
+#include "limiti.h"
+#include "parti.h"
+#include "raccolta.h"
+#include "unicode.h"
+#include "xml.h"
+#include "zip.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace {
+
+// The attribute as a count, where a cell or a row repeats: 1 without it.
+std::size_t ripetizioni(const LettoreXml& xml, std::string_view attributo) {
+    return std::max<std::size_t>(1, intero(xml.attributo(attributo).value_or("1")).value_or(1));
+}
+
+// The sheets of an OpenDocument's content.
+Libro fogliDelContenuto(std::string_view testo) {
+    Libro libro;
+    LettoreXml xml(testo);
+    std::optional<Raccolta> raccolta;
+    std::wstring nome;
+    std::size_t riga = 0;
+    std::size_t colonna = 0;
+    std::size_t righeRipetute = 1;
+    std::size_t celleRipetute = 1;
+    std::string valoreDato;
+    std::string scritto;
+    int paragrafi = 0;
+    int nota = 0;
+    int tabelle = 0;
+    bool inCella = false;
+    bool inParagrafo = false;
+    for (LettoreXml::Evento e = xml.prossimo(); e != LettoreXml::Evento::finito;
+         e = xml.prossimo()) {
+        if (e == LettoreXml::Evento::errore) {
+            return Libro::rifiutato(ProblemaDelLibro::danneggiato);
+        }
+        const std::string& elemento = xml.nome();
+        const bool inizio = e == LettoreXml::Evento::inizio;
+        const bool fine = e == LettoreXml::Evento::fine;
+        // A comment on a cell is no part of its text.
+        if (elemento == "annotation" && (inizio || fine)) {
+            nota += inizio ? 1 : -1;
+            continue;
+        }
+        if (nota > 0) {
+            continue;
+        }
+        // A table inside a cell is no part of the sheet.
+        if (elemento == "table" && (inizio || fine)) {
+            tabelle += inizio ? 1 : 0;
+            if (tabelle == 1 && inizio) {
+                raccolta.emplace();
+                nome = nomeDelFoglio(xml.attributo("name").value_or(""));
+                riga = 0;
+            } else if (tabelle == 1 && fine) {
+                libro.fogli.push_back({nome, raccolta->righe()});
+                raccolta.reset();
+            }
+            tabelle -= fine ? 1 : 0;
+            continue;
+        }
+        if (tabelle != 1) {
+            continue;
+        }
+        if (inizio && elemento == "table-row") {
+            righeRipetute = ripetizioni(xml, "number-rows-repeated");
+            colonna = 0;
+        } else if (fine && elemento == "table-row") {
+            if (!raccolta->finisciRiga(riga + 1, righeRipetute)) {
+                return Libro::rifiutato(ProblemaDelLibro::troppeRighe);
+            }
+            riga += righeRipetute;
+        } else if (inizio && (elemento == "table-cell" || elemento == "covered-table-cell")) {
+            celleRipetute = ripetizioni(xml, "number-columns-repeated");
+            const std::string tipo = xml.attributo("value-type").value_or("");
+            valoreDato = tipo == "date"   ? xml.attributo("date-value").value_or("")
+                         : tipo == "time" ? xml.attributo("time-value").value_or("")
+                         : tipo == "boolean"
+                             ? (xml.attributo("boolean-value") == "true" ? "1" : "0")
+                         : tipo.empty() || tipo == "string" ? std::string()
+                                                            : xml.attributo("value").value_or("");
+            scritto.clear();
+            paragrafi = 0;
+            inCella = true;
+        } else if (fine && (elemento == "table-cell" || elemento == "covered-table-cell")) {
+            const std::wstring contenutoDellaCella =
+                daUtf8Esatto(valoreDato.empty() ? scritto : valoreDato);
+            for (std::size_t k = 0; k < celleRipetute && colonna < limiti::COLONNE_DI_UN_FOGLIO;
+                 ++k) {
+                raccolta->cella(colonna++, contenutoDellaCella);
+            }
+            inCella = false;
+        } else if (!inCella) {
+            continue;
+        } else if (elemento == "p" && (inizio || fine)) {
+            scritto += inizio && paragrafi++ > 0 ? " " : "";
+            inParagrafo = inizio;
+        } else if (inizio && elemento == "s") {
+            scritto.append(std::min<std::size_t>(ripetizioni(xml, "c"), 100), ' ');
+        } else if (inizio && (elemento == "tab" || elemento == "line-break")) {
+            scritto += ' ';
+        } else if (e == LettoreXml::Evento::testo && inParagrafo) {
+            scritto += xml.testo();
+        }
+    }
+    if (libro.fogli.empty()) {
+        libro.problema = ProblemaDelLibro::senzaFogli;
+    }
+    return libro;
+}
+
+} // namespace
+
+Libro fogliDiCalc(std::string_view byte) {
+    const std::optional<ArchivioZip> archivio = ArchivioZip::apri(byte);
+    if (!archivio) {
+        return Libro::rifiutato(ProblemaDelLibro::danneggiato);
+    }
+    // A document saved with a password says so in its manifest, and its
+    // content is then no XML.
+    const ParteDelLibro manifesto = parteDelLibro(*archivio, "META-INF/manifest.xml");
+    if (manifesto.problema == ProblemaDelLibro::nessuno &&
+        manifesto.byte.find("encryption-data") != std::string::npos) {
+        return Libro::rifiutato(ProblemaDelLibro::cifrato);
+    }
+    const ParteDelLibro contenuto =
+        parteDelLibro(*archivio, "content.xml", ProblemaDelLibro::senzaFogli);
+    if (contenuto.problema != ProblemaDelLibro::nessuno) {
+        return Libro::rifiutato(contenuto.problema);
+    }
+    return fogliDelContenuto(contenuto.byte);
+}
+
+Libro fogliDiCalcPiatto(std::string_view xml) {
+    return xml.size() > limiti::FILE_MASSIMO ? Libro::rifiutato(ProblemaDelLibro::troppoGrande)
+                                             : fogliDelContenuto(xml);
+}

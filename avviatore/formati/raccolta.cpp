@@ -1,0 +1,48 @@
+#include "raccolta.h"
+
+#include "limiti.h"
+#include "unicode.h"
+
+#include <algorithm>
+
+void Raccolta::cella(std::size_t colonna, std::wstring testo) {
+    if (colonna >= limiti::COLONNE_DI_UN_FOGLIO || testo.empty()) {
+        return;
+    }
+    if (campi_.size() <= colonna) {
+        campi_.resize(colonna + 1);
+    }
+    campi_[colonna] = std::move(testo);
+}
+
+bool Raccolta::finisciRiga(std::size_t numero, std::size_t volte) {
+    const bool piena = std::any_of(campi_.begin(), campi_.end(), [](const std::wstring& campo) {
+        return campo.find_first_not_of(L" \t\r\n\u00A0") != std::wstring::npos;
+    });
+    if (piena) {
+        // As the teacher sees the row: its cells side by side.
+        std::wstring testo;
+        for (const std::wstring& campo : campi_) {
+            if (!campo.empty()) {
+                testo += (testo.empty() ? L"" : L" ") + campo;
+            }
+        }
+        for (std::size_t k = 0; k < volte && righe_.size() <= limiti::RIGHE_DI_UN_FOGLIO; ++k) {
+            righe_.push_back({campi_, numero + k, testo});
+        }
+    }
+    campi_.clear();
+    return righe_.size() <= limiti::RIGHE_DI_UN_FOGLIO;
+}
+
+std::vector<Riga> Raccolta::righe() {
+    return std::move(righe_);
+}
+
+std::wstring nomeDelFoglio(const std::string& testo) {
+    std::wstring nome = daUtf8Esatto(testo);
+    std::replace_if(
+        nome.begin(), nome.end(),
+        [](wchar_t c) { return c < L' ' || (c >= L'\x7F' && c <= L'\x9F'); }, L' ');
+    return nome;
+}

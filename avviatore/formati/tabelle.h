@@ -1,0 +1,54 @@
+#ifndef AVVIATORE_FORMATI_TABELLE_H
+#define AVVIATORE_FORMATI_TABELLE_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// What the readers of class files give: records, a field a cell, as a
+// text's lines, a workbook's sheets and a web page's tables hold them.
+
+// A record of a list, as a text's line or a sheet's row gives it: its
+// fields, the line or row it begins on, and its text as the screen would
+// quote it.
+struct Riga {
+    std::vector<std::wstring> campi;
+    std::size_t numero = 0;
+    std::wstring testo;
+};
+
+// A sheet of a workbook, or a table of a web page.
+struct Foglio {
+    // The sheet's name, as the workbook names it; empty for a page's table.
+    std::wstring nome;
+    // The rows that hold something, each with the number the sheet gives it.
+    std::vector<Riga> righe;
+};
+
+// Why a workbook, or a page's tables, could not be read.
+enum class ProblemaDelLibro {
+    nessuno,
+    danneggiato,  // no ZIP, no XML, a part that does not read
+    cifrato,      // protected by a password
+    troppoGrande, // a part inflates past what any class list holds
+    senzaFogli,   // nothing in it is a sheet
+    troppeRighe,  // a sheet of more rows than any class list
+};
+
+// The sheets of a workbook, or the tables of a web page, in their order:
+// cells that are text give their text; numbers their digits; cells styled
+// as dates, and dates, a date written out, which no name is: a date's
+// serial number never stands as a number. Or, with no sheet, why none was
+// read.
+struct Libro {
+    std::vector<Foglio> fogli;
+    ProblemaDelLibro problema = ProblemaDelLibro::nessuno;
+
+    static Libro rifiutato(ProblemaDelLibro problema) {
+        Libro libro;
+        libro.problema = problema;
+        return libro;
+    }
+};
+
+#endif

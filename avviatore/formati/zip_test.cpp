@@ -1,0 +1,80 @@
+// The ZIP reader, against archives that lie about their sizes and offsets,
+// and a part that inflates past its bound.
+#include "zip.h"
+#include "zip_di_prova.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace std::string_literals;
+
+namespace {
+
+TEST(Zip, LeParti) {
+    const std::string byte =
+        zipDi({{"a.xml", "<a/>", true}, {"b/c.txt", "Rossi\n", false}, {"vuota", "", true}});
+    const std::optional<ArchivioZip> archivio = ArchivioZip::apri(byte);
+    ASSERT_TRUE(archivio);
+    EXPECT_EQ(archivio->nomi(), (std::vector<std::string>{"a.xml", "b/c.txt", "vuota"}));
+    EXPECT_EQ(archivio->leggi("a.xml", 100).byte, "<a/>");
+    EXPECT_EQ(archivio->leggi("b/c.txt", 100).byte, "Rossi\n");
+    EXPECT_EQ(archivio->leggi("vuota", 100).esito, ArchivioZip::Esito::letta);
+    EXPECT_EQ(archivio->leggi("c.txt", 100).esito, ArchivioZip::Esito::assente);
+    // Past the bound, what it says it holds.
+    EXPECT_EQ(archivio->leggi("a.xml", 3).esito, ArchivioZip::Esito::troppoGrande);
+}
+
+// Each way an archive can lie about itself, refused.
+TEST(Zip, CheMente) {
+    const std::string buono = zipDi({{"a.xml", "<a>Rossi</a>", true}});
+    const auto leggi = [](const std::string& byte) {
+        const std::optional<ArchivioZip> archivio = ArchivioZip::apri(byte);
+        return archivio ? archivio->leggi("a.xml", 1000).esito : ArchivioZip::Esito::assente;
+    };
+    EXPECT_EQ(leggi(buono), ArchivioZip::Esito::letta);
+    // No end of the directory: cut short, or no ZIP.
+    EXPECT_FALSE(ArchivioZip::apri(buono.substr(0, buono.size() - 10)));
+    EXPECT_FALSE(ArchivioZip::apri("PK\x03\x04"s + std::string(30, '\0')));
+    EXPECT_FALSE(ArchivioZip::apri(""));
+    // The directory said to lie past its end.
+    std::string oltre = buono;
+    oltre[oltre.size() - 6] = '\x7F';
+    EXPECT_FALSE(ArchivioZip::apri(oltre));
+    // A byte of the data changed: the CRC tells.
+    std::string cambiato = buono;
+    cambiato[36] = static_cast<char>(cambiato[36] ^ 1);
+    EXPECT_EQ(leggi(cambiato), ArchivioZip::Esito::danneggiata);
+    // Encrypted, as a workbook with a password.
+    std::string cifrato = buono;
+    const std::size_t voce = cifrato.find("PK\x01\x02");
+    cifrato[voce + 8] = '\x01';
+    EXPECT_EQ(leggi(cifrato), ArchivioZip::Esito::cifrata);
+    // The local header said to be where none is.
+    std::string spostato = buono;
+    spostato[voce + 42] = '\x10';
+    EXPECT_EQ(leggi(spostato), ArchivioZip::Esito::danneggiata);
+}
+
+TEST(Zip, UnaBombaSiFermaSubito) {
+    const std::string zip = zipDi({{"xl/worksheets/sheet1.xml", spaziDellaBomba(), true}});
+    EXPECT_LT(zip.size(), std::size_t{1} << 18);
+    // It says what it holds: refused before it is inflated.
+    const std::optional<ArchivioZip> archivio = ArchivioZip::apri(zip);
+    ASSERT_TRUE(archivio);
+    EXPECT_EQ(archivio->leggi("xl/worksheets/sheet1.xml", 8U << 20).esito,
+              ArchivioZip::Esito::troppoGrande);
+    // It says it holds little: inflated only up to the bound.
+    std::string bugiarda = zip;
+    const std::size_t voce = bugiarda.find("PK\x01\x02");
+    for (const std::size_t k : {std::size_t{22}, voce + 24}) {
+        bugiarda.replace(k, 4, "\x10\0\0\0"s);
+    }
+    const std::optional<ArchivioZip> mentita = ArchivioZip::apri(bugiarda);
+    ASSERT_TRUE(mentita);
+    EXPECT_EQ(mentita->leggi("xl/worksheets/sheet1.xml", 8U << 20).esito,
+              ArchivioZip::Esito::troppoGrande);
+}
+
+} // namespace

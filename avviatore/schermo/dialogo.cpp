@@ -1,0 +1,78 @@
+#include "dialogo.h"
+
+#include "impaginazione.h"
+#include "limiti.h"
+#include "risposte.h"
+#include "testi.h"
+
+namespace {
+
+// A window narrower than this is left to break its lines itself.
+constexpr std::size_t COLONNE_MINIME = 21;
+
+} // namespace
+
+void Dialogo::scrivi(const std::wstring& testo) {
+    const std::size_t colonne = console_.colonne();
+    // One column short of the window's width: a line that fills it would
+    // leave the cursor at the start of the next.
+    console_.scrivi(colonne >= COLONNE_MINIME ? aCapo(testo, colonne - 1) : testo);
+}
+
+std::wstring Dialogo::chiedi(const std::wstring& domanda) {
+    scrivi(domanda);
+    for (;;) {
+        std::wstring riga;
+        bool lunga = false;
+        for (bool intera = false; !intera;) {
+            const std::optional<RigaScritta> letta = console_.leggiRiga(limiti::RIGA_SCRITTA + 1);
+            letti_ += letta ? letta->testo.size() : 0;
+            if (!letta || letti_ > limiti::INGRESSO_SCRITTO) {
+                scrivi(L"\n");
+                throw IngressoFinito{};
+            }
+            riga += lunga ? L"" : letta->testo;
+            if (riga.size() > limiti::RIGA_SCRITTA) {
+                // The rest of it is read and dropped.
+                lunga = true;
+                riga.clear();
+            }
+            intera = letta->intera;
+        }
+        if (!lunga) {
+            return riga;
+        }
+        scrivi(testi::rigaTroppoLunga() + domanda);
+    }
+}
+
+std::vector<std::size_t> Dialogo::chiediNumeri(std::wstring domanda, const std::wstring& ancora,
+                                               const std::vector<std::size_t>& validi) {
+    for (;;) {
+        const Risposta risposta = numeriScritti(chiedi(domanda), validi);
+        if (const std::optional<std::wstring> errore = testi::rispostaSbagliata(risposta)) {
+            scrivi(*errore);
+            domanda = ancora;
+            continue;
+        }
+        return risposta.numeri;
+    }
+}
+
+void Dialogo::attendiPrimaDiChiudere() {
+    if (!console_.finestraPropria()) {
+        return;
+    }
+    scrivi(testi::chiudi());
+    const std::chrono::milliseconds chiesto = orologio_.ora();
+    while (console_.leggiTasto().tipo != Tasto::Tipo::nessuno &&
+           orologio_.ora() - chiesto < limiti::PAUSA_DOPO_LA_DOMANDA) {
+    }
+    scrivi(L"\n");
+}
+
+int Dialogo::fallisci(const std::wstring& messaggio) {
+    scrivi(messaggio);
+    attendiPrimaDiChiudere();
+    return ERRORE_DELL_AVVIATORE;
+}

@@ -1,0 +1,50 @@
+#ifndef AVVIATORE_SCHERMO_DIALOGO_H
+#define AVVIATORE_SCHERMO_DIALOGO_H
+
+#include "piattaforma.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The launcher's own failures end with this status; the program's, with the
+// program's.
+constexpr int ERRORE_DELL_AVVIATORE = 2;
+
+// The input ended at a question: nobody is left to answer it.
+struct IngressoFinito {};
+
+// The launcher's side of its talk with the teacher: text in the window's
+// width, questions answered by a line, register numbers typed, a failure
+// said. Whatever is typed is bounded: a line longer than any answer is
+// asked for again, and input that goes on past any class's is taken as
+// ended.
+class Dialogo {
+  public:
+    Dialogo(Console& console, Orologio& orologio) : console_(console), orologio_(orologio) {}
+
+    // Text for the window, its lines broken at blanks where the window
+    // would break a word.
+    void scrivi(const std::wstring& testo);
+    // The line typed in answer to `domanda`. Throws IngressoFinito at the
+    // end of the input.
+    std::wstring chiedi(const std::wstring& domanda);
+    // The register numbers typed at `domanda`, checked against `validi`:
+    // asked again, as `ancora`, until they are among them.
+    std::vector<std::size_t> chiediNumeri(std::wstring domanda, const std::wstring& ancora,
+                                          const std::vector<std::size_t>& validi);
+    // Keeps a window that closes with the launcher open to be read, until a
+    // key is pressed after the question.
+    void attendiPrimaDiChiudere();
+    // Says why the launcher cannot go on, keeps its own window open to be
+    // read, and gives the status to end with.
+    int fallisci(const std::wstring& messaggio);
+
+  private:
+    Console& console_;
+    Orologio& orologio_;
+    // How many characters have been typed in all.
+    std::size_t letti_ = 0;
+};
+
+#endif

@@ -1,0 +1,67 @@
+// Text laid out in the window's width.
+#include "casi.h"
+#include "impaginazione.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace std::string_literals;
+
+namespace {
+
+struct Impaginazione {
+    const char* nome;
+    std::wstring testo;
+    std::wstring atteso;
+};
+
+void PrintTo(const Impaginazione& caso, std::ostream* os) {
+    *os << caso.nome;
+}
+
+class ACapo : public ::testing::TestWithParam<Impaginazione> {};
+
+TEST_P(ACapo, RigheDiDieciColonneAlPiu) {
+    EXPECT_EQ(aCapo(GetParam().testo, 10), GetParam().atteso);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ACapo,
+    ::testing::Values(
+        Impaginazione{"corta", L"uno due", L"uno due"},
+        Impaginazione{"esatta", L"uno due tr", L"uno due tr"},
+        Impaginazione{"lunga", L"uno due tre quattro", L"uno due\ntre\nquattro"},
+        Impaginazione{"a_capo_tenuti", L"uno\n\ndue tre quattro", L"uno\n\ndue tre\nquattro"},
+        Impaginazione{"rientro_tenuto", L"  Rossi\n  Bianchi", L"  Rossi\n  Bianchi"},
+        Impaginazione{"spazio_finale_tenuto", L"Scrivete: ", L"Scrivete: "},
+        Impaginazione{"accenti", L"è già più là", L"è già più\nlà"},
+        // A word wider than a line stays where it is, for the window to
+        // break: moved on, it would leave a line of blanks, or a number
+        // without its name.
+        Impaginazione{"parola_oltre_la_riga", L"a lunghissima b", L"a lunghissima\nb"},
+        Impaginazione{"estratto_oltre_la_riga", L"Estratti:\n   1  Lunghissimoo",
+                      L"Estratti:\n   1  Lunghissimoo"},
+        Impaginazione{"rientro_poi_parola", L"    abcdefgh", L"    abcdefgh"}),
+    NomeDelCaso());
+
+TEST(Testo, InColonne) {
+    const std::vector<std::wstring> voci = {L"   1  Rossi", L"   2  Bianchi", L"   3  Verdi",
+                                            L"   4  Neri", L"   5  Esposito"};
+    // Fourteen characters each, at most: three columns in 45, down first.
+    EXPECT_EQ(inColonne(voci, 45), L"   1  Rossi      3  Verdi      5  Esposito\n"
+                                   L"   2  Bianchi    4  Neri\n");
+    // Two columns need the 28 characters of two, and one more for the
+    // cursor.
+    EXPECT_EQ(inColonne(voci, 28), inColonne(voci, 0));
+    EXPECT_EQ(inColonne(voci, 29), L"   1  Rossi      4  Neri\n"
+                                   L"   2  Bianchi    5  Esposito\n"
+                                   L"   3  Verdi\n");
+    EXPECT_EQ(inColonne(voci, 0),
+              L"   1  Rossi\n   2  Bianchi\n   3  Verdi\n   4  Neri\n   5  Esposito\n");
+    EXPECT_EQ(inColonne(voci, 10), inColonne(voci, 0));
+    EXPECT_EQ(inColonne({}, 80), L"");
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+#include "testi.h"
+
+#include "frasi.h"
+#include "testo.h"
+
+#include <cstdio>
+
+namespace testi {
+
+using namespace frasi;
+
+namespace {
+
+std::wstring esadecimale(std::uint32_t codice) {
+    wchar_t testo[16];
+    std::swprintf(testo, sizeof testo / sizeof testo[0], L"0x%08lX",
+                  static_cast<unsigned long>(codice));
+    return testo;
+}
+
+// The program that saves a kind of workbook, as the advice names it.
+
+} // namespace
+
+std::wstring programma(Sistema sistema) {
+    return sistema == Sistema::windows ? L"sorteggio.exe" : L"sorteggio";
+}
+
+std::wstring tra(const std::wstring& nome) {
+    return L"\u00AB" + nome + L"\u00BB";
+}
+
+std::wstring motivo(const Guasto& guasto) {
+    switch (guasto.tipo) {
+    case Guasto::Tipo::nonEsiste:
+        return L"non esiste (forse è stato spostato o rinominato)";
+    case Guasto::Tipo::cartellaNonEsiste:
+        return L"la sua cartella non esiste";
+    case Guasto::Tipo::accessoNegato:
+        return L"accesso negato";
+    case Guasto::Tipo::inUso:
+        return L"è aperto in un altro programma, che non lo lascia usare: chiudetelo e riprovate";
+    case Guasto::Tipo::cartella:
+        return L"è una cartella";
+    case Guasto::Tipo::nonRegolare:
+        return L"non è un file, ma un dispositivo o il canale di un altro programma";
+    case Guasto::Tipo::nonEseguibile:
+        return L"non è un programma che il sistema sappia avviare";
+    case Guasto::Tipo::troppoGrande:
+        return L"è troppo grande";
+    case Guasto::Tipo::incompleto:
+        return L"si è potuto leggere solo in parte: riprovate";
+    case Guasto::Tipo::senzaCasa:
+        return L"la variabile HOME non dice quale sia la vostra cartella personale";
+    case Guasto::Tipo::altro:
+        break;
+    }
+    // The system's words end in a period or a line end, and may name the
+    // file as "%1", which they cannot fill in.
+    std::wstring parole = guasto.sistema;
+    for (std::size_t k = parole.find(L'%'); k != std::wstring::npos; k = parole.find(L'%', k)) {
+        if (k + 1 < parole.size() && cifra(parole[k + 1]) && parole[k + 1] != L'0') {
+            parole.replace(k, 2, L"il file");
+        } else {
+            ++k;
+        }
+    }
+    parole.erase(std::min(parole.find_last_not_of(L" .\r\n") + 1, parole.size()));
+    return guasto.codice == 0 ? parole
+                              : parole + L" (errore " + std::to_wstring(guasto.codice) + L")";
+}
+
+std::wstring chiudi() {
+    return L"\nPremete un tasto per chiudere la finestra.";
+}
+
+std::wstring aiuto(Sistema sistema, const std::wstring& classi) {
+    const std::wstring comando =
+        sistema == Sistema::windows ? L"\"Avvia sorteggio.exe\"" : L"avvia-sorteggio";
+    std::wstring testo =
+        L"Uso: " + comando +
+        L" [FILE]\n\nEstrae a sorte due alunni di una classe: dal FILE della "
+        L"classe (.txt, .csv, .xlsx o .ods), o, senza FILE, da una delle classi della cartella " +
+        (classi.empty() ? L"Classi" : classi) + L", o tra gli alunni scritti a mano.\n\n  " +
+        comando + L" 3B.csv\n  " + comando +
+        L" \"Classe 3B.csv\"   (un nome con uno spazio va tra virgolette)\n";
+    if (sistema == Sistema::windows) {
+        return testo + L"  " + comando +
+               L" /?   questo aiuto\n\nLa guida è LEGGIMI.txt, accanto ad Avvia sorteggio.\n";
+    }
+    return testo + L"  " + comando + L" --help      questo aiuto\n  " + comando +
+           L" --version   la versione\n\nLa guida: man avvia-sorteggio.\n";
+}
+
+std::wstring versione(Sistema sistema) {
+    return avviatore(sistema) + L" " + largo(SORTEGGIO_VERSIONE) + L"\n";
+}
+
+std::wstring traVirgolette(const std::wstring& nome, std::size_t parole, Sistema sistema) {
+    const std::wstring comando =
+        sistema == Sistema::windows ? L"\"Avvia sorteggio.exe\"" : L"avvia-sorteggio";
+    return L"Avete dato " + std::to_wstring(parole) + L" parole ad " + avviatore(sistema) +
+           L", ma il file " + tra(nome) +
+           L" è uno solo: un nome con uno spazio va tra virgolette, così:\n  " + comando + L" \"" +
+           nome + L"\"\n";
+}
+
+std::wstring opzioneIgnota(const std::wstring& opzione, Sistema sistema) {
+    return avviatore(sistema) + L" non conosce l'opzione " + tra(opzione) + L": " +
+           avviatore(sistema) + L" --help dice come si usa.\n";
+}
+
+std::wstring ingressoFinito() {
+    return L"L'input è finito: nessuna estrazione.\n";
+}
+
+std::wstring rigaTroppoLunga() {
+    return L"Questa riga è troppo lunga per una risposta.\n";
+}
+
+std::wstring mancaIlProgramma(Sistema sistema) {
+    if (sistema == Sistema::windows) {
+        return L"Manca sorteggio.exe, che fa l'estrazione, nella cartella «programma» accanto ad "
+               L"Avvia sorteggio.\n"
+               L"Se avete aperto lo zip con un doppio clic, estraetelo prima: clic destro sul file "
+               L"zip, \"Estrai tutto...\", \"Estrai\"; poi, nella cartella estratta, aprite di "
+               L"nuovo Avvia sorteggio.\n";
+    }
+    return L"Manca sorteggio, che fa l'estrazione, nella cartella di avvia-sorteggio: " +
+           rimedio(sistema) + L".\n";
+}
+
+std::wstring troppoInProfondita() {
+    return L"Windows non riesce ad avviare sorteggio.exe da una cartella così in profondità.\n"
+           L"Spostate la cartella di Avvia sorteggio più in alto, per esempio sul Desktop, e "
+           L"riprovate.\n";
+}
+
+std::wstring troppiFile(std::size_t quanti, Sistema sistema) {
+    if (sistema == Sistema::windows) {
+        return L"Avete trascinato " + std::to_wstring(quanti) +
+               L" file sopra Avvia sorteggio: trascinatene uno solo, quello della classe.\n";
+    }
+    return L"Avete dato " + std::to_wstring(quanti) +
+           L" file ad avvia-sorteggio: datene uno solo, quello della classe.\n";
+}
+
+std::wstring unaCartella(const std::wstring& nome, Sistema sistema) {
+    return tra(nome) + L" è una cartella. " + comeDareIlFile(sistema) +
+           L" di una classe (.txt, .csv, .xlsx o .ods).\n";
+}
+
+std::wstring nonParte(const Guasto& guasto, Sistema sistema) {
+    if (guasto.tipo == Guasto::Tipo::nonEseguibile) {
+        return L"\n" + programma(sistema) + L" è guasto: " + rimedio(sistema) + L".\n";
+    }
+    return L"\nNon riesco ad avviare " + programma(sistema) + L": " + motivo(guasto) + L".\n";
+}
+
+std::wstring nonRisponde(const Guasto& guasto, Sistema sistema) {
+    return L"\nNon riesco a leggere l'estrazione di " + programma(sistema) + L": " +
+           motivo(guasto) + L".\n";
+}
+
+std::wstring interrotto(Sistema sistema) {
+    return L"\n" + programma(sistema) + L" è stato interrotto: nessuno è stato estratto.\n";
+}
+
+std::wstring crollato(std::uint32_t codice, Sistema sistema) {
+    const std::wstring come = sistema == Sistema::windows ? L"codice " + esadecimale(codice)
+                                                          : L"segnale " + std::to_wstring(codice);
+    return L"\n" + programma(sistema) + L" si è fermato in modo anomalo (" + come +
+           L"): nessuno è stato estratto.\n";
+}
+
+std::wstring statoInatteso(std::uint32_t stato, Sistema sistema) {
+    return L"\n" + programma(sistema) + L" si è fermato con il codice " + std::to_wstring(stato) +
+           L", che non usa: nessuno è stato estratto.\n";
+}
+
+std::wstring uscitaInattesa(Sistema sistema) {
+    return L"\n" + programma(sistema) +
+           L" ha scritto qualcosa che non è un'estrazione: nessuno è stato estratto.\nForse non è "
+           L"quello di questa versione di " +
+           avviatore(sistema) + L": " + rimedio(sistema) + L".\n";
+}
+
+} // namespace testi

@@ -1,0 +1,184 @@
+#include "frasi.h"
+#include "impaginazione.h"
+#include "risposte.h"
+#include "testi.h"
+
+#include <algorithm>
+
+namespace testi {
+
+using namespace frasi;
+
+std::wstring nessunAlunno() {
+    return L"\nNell'elenco non c'è nessun alunno: nessuno da estrarre.\n";
+}
+
+std::wstring classe(const std::vector<Alunno>& alunni, std::size_t colonne) {
+    const std::size_t larghezza = cifreDeiNumeri(alunni);
+    std::vector<std::wstring> voci(alunni.size());
+    std::transform(alunni.begin(), alunni.end(), voci.begin(), [&](const Alunno& alunno) {
+        return numerato(alunno.numero, larghezza) + alunno.nome;
+    });
+    const std::wstring quanti =
+        alunni.size() == 1 ? L"un alunno" : std::to_wstring(alunni.size()) + L" alunni";
+    std::wstring testo = L"\nLa classe ha " + quanti + L":\n" + inColonne(voci, colonne);
+    for (const std::vector<Alunno>& gruppo : omonimi(alunni)) {
+        std::vector<std::wstring> numeri(gruppo.size());
+        std::transform(gruppo.begin(), gruppo.end(), numeri.begin(),
+                       [](const Alunno& alunno) { return std::to_wstring(alunno.numero); });
+        testo += L"Hanno lo stesso nome, " + gruppo.front().nome + L", i numeri " + uniti(numeri) +
+                 L".\n";
+    }
+    return testo + L"\n";
+}
+
+std::wstring domandaAssenti() {
+    return L"Chi è assente? Scrivete i numeri (come 3 7 12-14), o solo Invio se nessuno.\n"
+           L"Assenti: ";
+}
+
+std::wstring ancoraAssenti() {
+    return L"Assenti: ";
+}
+
+std::wstring assenti(const std::vector<std::size_t>& numeri) {
+    return (numeri.size() == 1 ? L"È assente il numero " : L"Sono assenti i numeri ") +
+           intervalli(numeri) + L".\n";
+}
+
+std::wstring tuttiAssenti() {
+    return L"Sono tutti assenti: nessuno da estrarre.\n";
+}
+
+std::wstring domandaChiPartecipa(std::size_t presenti) {
+    return L"\nCi sono " + std::to_wstring(presenti) + L" presenti, ma il programma estrae tra " +
+           MAX + L" al massimo: scegliete voi chi partecipa, con i numeri di " + MAX +
+           L" alunni al massimo (come 1-" + MAX + L").\nChi partecipa? ";
+}
+
+std::wstring ancoraChiPartecipa() {
+    return L"Chi partecipa? ";
+}
+
+std::wstring partecipano(const std::vector<std::size_t>& numeri) {
+    return L"Partecipano i numeri " + intervalli(numeri) + L".\n";
+}
+
+std::optional<std::wstring> rispostaSbagliata(const Risposta& risposta) {
+    if (risposta.nonNumero) {
+        return tra(*risposta.nonNumero) +
+               L" non è un numero: scrivete i numeri degli alunni, come 3 7 12-14.\n";
+    }
+    if (risposta.fuori) {
+        return L"Nell'elenco non c'è il numero " + std::to_wstring(*risposta.fuori) + L".\n";
+    }
+    return std::nullopt;
+}
+
+std::wstring troppiScelti(std::size_t scelti) {
+    return L"Ne avete scelti " + std::to_wstring(scelti) + L": al massimo " + MAX + L".\n";
+}
+
+std::wstring nessunoScelto() {
+    return L"Scrivete i numeri di almeno un alunno presente.\n";
+}
+
+std::wstring estrazione() {
+    return L"\nEstratti:\n";
+}
+
+std::wstring giro(std::size_t rimasti) {
+    return L"\nEstratti tra chi non è ancora uscito (" + std::to_wstring(rimasti) + L" alunni):\n";
+}
+
+std::wstring restaSolo() {
+    return L"\nResta solo chi non è ancora uscito:\n";
+}
+
+std::wstring giroDaCapo(const std::vector<std::size_t>& assenti) {
+    if (assenti.empty()) {
+        return L"\nSono usciti tutti: si ricomincia da capo.\n";
+    }
+    return L"\nSono usciti tutti i presenti: si ricomincia da capo. " +
+           std::wstring(assenti.size() == 1
+                            ? L"L'assente che non è ancora uscito, il numero "
+                            : L"Gli assenti che non sono ancora usciti, i numeri ") +
+           intervalli(assenti) + (assenti.size() == 1 ? L", resta" : L", restano") +
+           L" nel giro per un altro giorno.\n";
+}
+
+std::wstring nonAncoraUsciti(const std::vector<Alunno>& alunni, std::size_t colonne) {
+    const std::size_t larghezza = cifreDeiNumeri(alunni);
+    std::vector<std::wstring> voci(alunni.size());
+    std::transform(alunni.begin(), alunni.end(), voci.begin(), [&](const Alunno& alunno) {
+        return numerato(alunno.numero, larghezza) + alunno.nome;
+    });
+    return L"\nNon sono ancora usciti " + std::to_wstring(alunni.size()) + L" alunni:\n" +
+           inColonne(voci, colonne);
+}
+
+std::wstring domandaChiPartecipaAlGiro(std::size_t rimasti) {
+    return L"Il programma estrae tra " + MAX + L" al massimo: scegliete chi partecipa tra questi " +
+           std::to_wstring(rimasti) + L", con i numeri di " + MAX +
+           L" alunni al massimo.\nChi partecipa? ";
+}
+
+std::wstring giroInCorso(const std::vector<std::size_t>& usciti, std::size_t alunni,
+                         bool cambiato) {
+    std::wstring testo = cambiato ? L"L'elenco della classe è cambiato dall'ultima volta: nel "
+                                    L"giro restano gli alunni già usciti che ci sono ancora.\n"
+                                  : L"";
+    testo += usciti.size() == 1 ? L"Nel giro di questa classe è già uscito un alunno su "
+                                : L"Nel giro di questa classe sono già usciti " +
+                                      std::to_wstring(usciti.size()) + L" alunni su ";
+    return testo + std::to_wstring(alunni) + L": " + intervalli(usciti) + L".\n";
+}
+
+std::wstring domandaGiro() {
+    return L"Invio continua il giro, N ne comincia uno nuovo: ";
+}
+
+std::wstring ancoraGiro() {
+    return L"Scrivete N per un giro nuovo, o solo Invio per continuare: ";
+}
+
+std::wstring giroNuovo() {
+    return L"Si comincia un giro nuovo.\n";
+}
+
+std::wstring giroIlleggibile() {
+    return L"Non riesco a leggere il giro di questa classe dall'ultima volta: ne comincia uno "
+           L"nuovo.\n";
+}
+
+std::wstring giroNonSalvato(const Guasto& guasto) {
+    return L"Non riesco a tenere il giro di questa classe per la prossima volta: " +
+           motivo(guasto) + L".\n";
+}
+
+std::wstring storicoNonScritto(const std::wstring& file, const Guasto& guasto) {
+    return L"Non riesco a scrivere le estrazioni in " + file + L": " + motivo(guasto) +
+           L". Le tengo da parte, e riprovo alla prossima.\n";
+}
+
+std::wstring storicoDiNuovoScritto(const std::wstring& file) {
+    return L"Ora le estrazioni sono scritte in " + file + L", anche quelle tenute da parte.\n";
+}
+
+std::wstring estratti(const std::vector<Alunno>& estratti, std::size_t larghezza) {
+    std::wstring righe;
+    for (const Alunno& alunno : estratti) {
+        righe += numerato(alunno.numero, larghezza) + alunno.nome + L"\n";
+    }
+    return righe;
+}
+
+std::wstring dueVolte() {
+    return L"Lo stesso alunno è stato estratto due volte.\n";
+}
+
+std::wstring tasti() {
+    return L"\nN estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.";
+}
+
+} // namespace testi

@@ -1,0 +1,330 @@
+#include "frasi.h"
+#include "impaginazione.h"
+#include "limiti.h"
+#include "regole.h"
+#include "testi.h"
+#include "testo.h"
+
+namespace testi {
+
+using namespace frasi;
+
+namespace {
+
+// The program that saves a kind of workbook, as the advice names it.
+std::wstring programmaDi(Formato formato) {
+    return formato == Formato::calc || formato == Formato::calcPiatto ? L"LibreOffice Calc"
+                                                                      : L"Excel";
+}
+
+// The whole advice for a file of a kind that is no list: how to save a
+// list from the program that made it.
+std::wstring comeSalvare(Formato formato, Sistema sistema) {
+    std::wstring consiglio;
+    switch (formato) {
+    case Formato::excelVecchio:
+        consiglio = L"Da Excel, salvatelo così: \"File\", \"Salva con nome\", e come tipo "
+                    L"\"Cartella di lavoro di Excel (*.xlsx)\"; da LibreOffice Calc, come "
+                    L"\"Foglio elettronico ODF (.ods)\".\n";
+        break;
+    case Formato::protetto:
+        consiglio = L"Apritelo con il programma che l'ha creato, togliete la password e salvatelo "
+                    L"di nuovo.\n";
+        break;
+    case Formato::finto:
+        consiglio = L"Forse è danneggiato, o è un file di un altro tipo a cui è stato cambiato "
+                    L"nome: salvatelo di nuovo dal programma che l'ha creato.\n";
+        break;
+    case Formato::excel:
+    case Formato::calc:
+    case Formato::calcPiatto:
+        consiglio = L"Apritelo con " + programmaDi(formato) + L" e salvatelo di nuovo.\n";
+        break;
+    case Formato::word:
+        consiglio = L"Salvatelo come testo: da Word con \"File\", \"Salva con nome\" e come tipo "
+                    L"\"Testo normale\"; da WordPad come \"Documento di testo\"; da LibreOffice "
+                    L"Writer come \"Testo\".\n";
+        break;
+    case Formato::pagina:
+        consiglio = L"Dal registro elettronico, esportate l'elenco della classe come foglio di "
+                    L"Excel o come CSV.\n";
+        break;
+    case Formato::pdf:
+        consiglio =
+            L"Copiate i nomi in un file di testo, un alunno per riga, o esportate dal "
+            L"registro elettronico l'elenco della classe come foglio di Excel o come CSV.\n";
+        break;
+    case Formato::ufficio:
+    case Formato::binario:
+    case Formato::testo:
+        consiglio = sistema == Sistema::windows
+                        ? L"Un elenco è un file di testo del Blocco note, o una cartella di "
+                          L"lavoro di Excel o di LibreOffice (.xlsx, .ods).\n"
+                        : L"Un elenco è un file di testo, come lo salva un editor di testo, o un "
+                          L"foglio di LibreOffice Calc o di Excel (.ods, .xlsx).\n";
+        break;
+    }
+    return consiglio + comeDareIlFile(sistema) + L" salvato.";
+}
+
+// The same advice, in the few words of a line of the menu.
+std::wstring inBreve(const std::wstring& nome) {
+    switch (formatoDelNome(nome).value_or(Formato::binario)) {
+    case Formato::excelVecchio:
+        return L"da Excel, salvatelo come \"Cartella di lavoro di Excel\" (.xlsx)";
+    case Formato::word:
+        return L"salvatelo come testo (\"Testo normale\")";
+    case Formato::pagina:
+        return L"esportate dal registro l'elenco come foglio di Excel";
+    case Formato::pdf:
+        return L"copiate i nomi in un file di testo";
+    case Formato::excel:
+    case Formato::calc:
+    case Formato::calcPiatto:
+    case Formato::protetto:
+    case Formato::finto:
+    case Formato::ufficio:
+    case Formato::binario:
+    case Formato::testo:
+        break;
+    }
+    return L"non è un elenco (.txt, .csv, .xlsx, .ods)";
+}
+
+std::wstring nonEUnElenco(const std::wstring& nome, Formato formato, Sistema sistema) {
+    std::wstring testo = ilFile(nome);
+    switch (formato) {
+    case Formato::excel:
+    case Formato::calc:
+    case Formato::calcPiatto:
+        testo += L" è una cartella di lavoro che non si riesce a leggere.";
+        break;
+    case Formato::excelVecchio:
+        testo += L" è una cartella di lavoro di un vecchio formato di Excel, che qui non si legge.";
+        break;
+    case Formato::protetto:
+        testo += L" è protetto da una password, e qui non si legge.";
+        break;
+    case Formato::finto:
+        testo += L" ha il nome di una cartella di lavoro, ma non lo è.";
+        break;
+    case Formato::word:
+        testo += L" è un documento, non un elenco.";
+        break;
+    case Formato::ufficio:
+        testo += L" è un documento di Office o di LibreOffice, non un elenco.";
+        break;
+    case Formato::pdf:
+        testo += L" è un PDF, non un elenco.";
+        break;
+    case Formato::pagina:
+        testo += L" è una pagina web, come la salva il browser o il registro elettronico, senza "
+                 L"nessuna tabella di alunni.";
+        break;
+    case Formato::binario:
+    case Formato::testo:
+        testo += L" non è un elenco: non è un file di testo.";
+        break;
+    }
+    return testo + L"\n" + comeSalvare(formato, sistema) + L"\n";
+}
+
+std::wstring illeggibile(const std::wstring& nome, Formato formato, ProblemaDelLibro problema,
+                         Sistema sistema) {
+    switch (problema) {
+    case ProblemaDelLibro::cifrato:
+        return nonEUnElenco(nome, Formato::protetto, sistema);
+    case ProblemaDelLibro::troppoGrande:
+        return ilFile(nome) + L", aperto, è troppo grande per essere l'elenco di una classe.\n";
+    case ProblemaDelLibro::troppeRighe:
+        return ilFile(nome) + L" non sembra l'elenco di una classe: ha " +
+               (formato == Formato::pagina ? L"una tabella" : L"un foglio") + L" di più di " +
+               std::to_wstring(limiti::RIGHE_DI_UN_FOGLIO) + L" righe.\n";
+    case ProblemaDelLibro::senzaFogli:
+        if (formato == Formato::pagina) {
+            return nonEUnElenco(nome, formato, sistema);
+        }
+        return ilFile(nome) + L" è una cartella di lavoro senza nessun foglio.\n" +
+               comeSalvare(formato, sistema) + L"\n";
+    case ProblemaDelLibro::danneggiato:
+    case ProblemaDelLibro::nessuno:
+        break;
+    }
+    return ilFile(nome) + L" è danneggiato: non se ne riescono a leggere i fogli.\n" +
+           comeSalvare(formato, sistema) + L"\n";
+}
+
+std::wstring troppiAlunni(const std::wstring& nome, std::size_t alunni) {
+    return ilFile(nome) + L" non sembra l'elenco di una classe: ha " + std::to_wstring(alunni) +
+           L" righe di testo. Un elenco ha un alunno per riga.\n";
+}
+
+std::wstring rigaLunga(const std::wstring& nome, std::size_t riga, std::size_t caratteri) {
+    return ilFile(nome) + L" non sembra l'elenco di una classe: la riga " + std::to_wstring(riga) +
+           L" è lunga " + std::to_wstring(caratteri) +
+           L" caratteri. Un elenco ha un alunno per riga.\n";
+}
+
+} // namespace
+
+std::wstring fileNonLetto(const std::wstring& nome, const Guasto& guasto) {
+    if (guasto.tipo == Guasto::Tipo::troppoGrande) {
+        return ilFile(nome) + L" è troppo grande per essere l'elenco di una classe.\n";
+    }
+    return ilFile(nome) + L" non si può aprire: " + motivo(guasto) + L".\n";
+}
+
+std::wstring letturaFallita(const std::wstring& nome, const ProblemaDiLettura& problema,
+                            Sistema sistema) {
+    switch (problema.tipo) {
+    case ProblemaDiLettura::Tipo::nonEUnElenco:
+        break;
+    case ProblemaDiLettura::Tipo::illeggibile:
+        return illeggibile(nome, problema.formato, problema.libro, sistema);
+    case ProblemaDiLettura::Tipo::troppiAlunni:
+        return troppiAlunni(nome, problema.quanti);
+    case ProblemaDiLettura::Tipo::rigaLunga:
+        return rigaLunga(nome, problema.riga, problema.quanti);
+    }
+    return nonEUnElenco(nome, problema.formato, sistema);
+}
+
+std::wstring elenco(const std::wstring& nome, const std::wstring& foglio) {
+    return L"Elenco: " + nome + (foglio.empty() ? L"" : L", foglio " + tra(foglio)) + L"\n";
+}
+
+std::wstring lasciatoFuori(const Elenco& elenco) {
+    std::wstring testo;
+    if (elenco.titoli.size() == 1) {
+        testo += L"La riga " + tra(elenco.titoli.front()) +
+                 L", sopra l'intestazione, è un titolo: resta fuori.\n";
+    } else if (!elenco.titoli.empty()) {
+        testo += L"Le righe sopra l'intestazione sono titoli e restano fuori: " +
+                 uniti(citati(elenco.titoli)) + L".\n";
+    }
+    const Intestazione& intestazione = elenco.intestazione;
+    if (!intestazione.riga.empty()) {
+        testo += L"L'intestazione delle colonne, " + tra(intestazione.riga) + L", non è un alunno.";
+        if (!intestazione.numero.empty() || !intestazione.escluse.empty()) {
+            testo += (intestazione.nomi.size() == 1 ? L" Di ogni alunno si mostra "
+                                                    : L" Di ogni alunno si mostrano ") +
+                     uniti(intestazione.nomi);
+            if (!intestazione.numero.empty()) {
+                testo += L", con il numero di registro della colonna " + tra(intestazione.numero);
+            }
+            if (!intestazione.escluse.empty()) {
+                testo += L"; " + uniti(citati(intestazione.escluse)) +
+                         (intestazione.escluse.size() == 1 ? L" resta fuori" : L" restano fuori");
+            }
+            testo += L".";
+        }
+        testo += L"\n";
+    }
+    if (elenco.numerazione == Numerazione::inizioRiga) {
+        testo += L"Il numero all'inizio di ogni riga è il numero di registro.\n";
+    }
+    if (elenco.tagliati) {
+        testo += intestazione.riga.empty()
+                     ? L"Di ogni riga si mostrano solo il cognome e il nome: il resto, come "
+                       L"numeri, date e codici fiscali, resta fuori.\n"
+                     : L"Quello che nelle colonne dei nomi non è un nome, come numeri e date, "
+                       L"resta fuori.\n";
+    }
+    if (elenco.piedi.size() == 1) {
+        testo += L"La riga " + tra(elenco.piedi.front()) + L" non è un alunno: resta fuori.\n";
+    } else if (!elenco.piedi.empty()) {
+        testo += L"Queste righe non sono alunni e restano fuori: " + uniti(citati(elenco.piedi)) +
+                 L".\n";
+    }
+    for (const Rinumerato& rinumerato : elenco.rinumerati) {
+        testo += rinumerato.nome + L", alla riga " + std::to_wstring(rinumerato.riga);
+        if (rinumerato.ripetuto) {
+            testo += L", ha il numero di registro " + std::to_wstring(*rinumerato.ripetuto) +
+                     L" come " + rinumerato.di;
+        } else {
+            testo += L", non ha un numero di registro";
+        }
+        testo += L": qui ha il " + std::to_wstring(rinumerato.numero) + L".\n";
+    }
+    return testo;
+}
+
+std::wstring troppiSenzaDomande(std::size_t alunni, Sistema sistema) {
+    return L"La classe ha " + std::to_wstring(alunni) + L" alunni, ma il programma estrae tra " +
+           MAX + L" al massimo, e qui nessuno può scegliere chi partecipa. " +
+           comeDareIlFile(sistema) + L" della classe, che chiede chi partecipa.\n";
+}
+
+std::wstring cartellaCreata(const std::wstring& cartella) {
+    return L"Per i file delle classi ho creato la cartella " + cartella + L".\n\n";
+}
+
+std::wstring senzaDocumenti(const Guasto& guasto) {
+    return L"Non trovo la vostra cartella Documenti, dove tenere i file delle classi: " +
+           motivo(guasto) + L".\n\n";
+}
+
+std::wstring cartellaImpossibile(const std::wstring& cartella, const Guasto& guasto) {
+    return L"Non riesco a creare la cartella " + cartella + L" per i file delle classi: " +
+           motivo(guasto) + L".\n\n";
+}
+
+std::wstring altriFile(const std::vector<std::wstring>& nomi) {
+    if (nomi.empty()) {
+        return L"";
+    }
+    std::wstring testo = L"Questi file della cartella non sono elenchi:\n";
+    for (const std::wstring& nome : nomi) {
+        testo += L"  " + nome + L": " + inBreve(nome) + L"\n";
+    }
+    return testo + L"\n";
+}
+
+std::wstring nessunElenco(const std::wstring& cartella) {
+    return L"Per scegliere una classe da un menu, mettete i file delle classi (.txt, .csv, .xlsx o "
+           L".ods) "
+           L"nella cartella " +
+           cartella + L".\n\n";
+}
+
+std::wstring menu(const std::vector<std::wstring>& classi, const std::wstring& cartella) {
+    const std::size_t larghezza = cifre(classi.size());
+    std::wstring testo = L"Classi nella cartella " + cartella + L":\n";
+    for (std::size_t k = 0; k < classi.size(); ++k) {
+        testo += numerato(k + 1, larghezza) + classi[k] + L"\n";
+    }
+    return testo + numerato(0, larghezza) + L"scrivo gli alunni a mano\n\n";
+}
+
+std::wstring domandaClasse() {
+    return L"Quale classe? Scrivete il numero e premete Invio: ";
+}
+
+std::wstring sceltaSbagliata(std::size_t classi) {
+    return L"Scrivete un numero da 0 a " + std::to_wstring(classi) + L" e premete Invio: ";
+}
+
+std::wstring comeScrivere() {
+    return L"Scrivete gli alunni uno per riga, come volete vederli estratti (per esempio De Luca "
+           L"Giulia), e Invio dopo ciascuno.\n" +
+           largo(regole::FINE_ELENCO) + L" finisce l'elenco, che tiene al massimo " + MAX +
+           L" alunni.\n";
+}
+
+std::wstring nomeLungo(std::size_t caratteri) {
+    return L"Questo nome è lungo " + std::to_wstring(caratteri) +
+           L" caratteri: non sembra un alunno. Scrivetelo di nuovo.\n";
+}
+
+std::wstring elencoPieno() {
+    return L"L'elenco è pieno: " + MAX + L" alunni, quanti il programma ne legge.\n";
+}
+
+std::wstring nonEntrati(const std::vector<std::wstring>& nomi) {
+    if (nomi.empty()) {
+        return L"";
+    }
+    return (nomi.size() == 1 ? L"Non è entrato: " : L"Non sono entrati: ") + uniti(nomi) + L".\n";
+}
+
+} // namespace testi

@@ -1,0 +1,295 @@
+#include "finta.h"
+
+#include "regole.h"
+#include "unicode.h"
+
+#include <utility>
+
+namespace {
+
+// The words a run of the program is given, up to STOP.
+std::vector<std::string> paroleDate(const std::string& ingresso) {
+    std::vector<std::string> parole;
+    std::size_t inizio = 0;
+    while (inizio < ingresso.size()) {
+        const std::size_t fine = std::min(ingresso.find('\n', inizio), ingresso.size());
+        const std::string parola = ingresso.substr(inizio, fine - inizio);
+        if (parola == regole::FINE_ELENCO) {
+            break;
+        }
+        parole.push_back(parola);
+        inizio = fine + 1;
+    }
+    return parole;
+}
+
+} // namespace
+
+Finta::Finta(Sistema sistema, std::wstring cartella)
+    : cartellaStato(sistema == Sistema::windows ? L"C:\\Users\\Maria\\AppData\\Local\\sorteggio"
+                                                : L"/home/maria/.local/state/sorteggio"),
+      larghezza(sistema == Sistema::windows ? 120 : 80), sistema_(sistema),
+      cartella_(std::move(cartella)) {
+    aggiungiFile(cartella_ +
+                     (sistema == Sistema::windows ? L"\\programma\\sorteggio.exe" : L"/sorteggio"),
+                 std::string("programma"));
+}
+
+std::wstring Finta::delSistema(const std::wstring& percorso) const {
+    // Written out here rather than taken from the launcher's own path
+    // rules, so that a path that reaches the system in another form is
+    // found nowhere.
+    return sistema_ == Sistema::windows ? L"\\\\?\\" + percorso : percorso;
+}
+
+void Finta::aggiungiFile(const std::wstring& percorso, std::string byte) {
+    file_[delSistema(percorso)] = {std::move(byte), std::nullopt};
+}
+
+void Finta::aggiungiFile(const std::wstring& percorso, Guasto guasto) {
+    file_[delSistema(percorso)] = {{}, std::move(guasto)};
+}
+
+void Finta::aggiungiCartella(const std::wstring& percorso) {
+    cartelle_.insert(delSistema(percorso));
+}
+
+void Finta::togliFile(const std::wstring& percorso) {
+    file_.erase(delSistema(percorso));
+}
+
+void Finta::elenca(const std::wstring& cartella, std::vector<std::wstring> nomi) {
+    aggiungiCartella(cartella);
+    elenchi_[delSistema(cartella)] = std::move(nomi);
+}
+
+void Finta::impossibile(const std::wstring& cartella, Guasto guasto) {
+    impossibili_[delSistema(cartella)] = std::move(guasto);
+}
+
+std::optional<std::string> Finta::scritto(const std::wstring& percorso) const {
+    const auto trovato = file_.find(delSistema(percorso));
+    if (trovato == file_.end() || trovato->second.guasto) {
+        return std::nullopt;
+    }
+    return trovato->second.byte;
+}
+
+void Finta::nonScrivibile(const std::wstring& percorso, Guasto guasto, std::size_t volte) {
+    nonScrivibili_[delSistema(percorso)] = {std::move(guasto), volte};
+}
+
+std::optional<Guasto> Finta::fallisce(const std::wstring& percorso) {
+    const auto trovato = nonScrivibili_.find(percorso);
+    if (trovato == nonScrivibili_.end() || trovato->second.volte == 0) {
+        return std::nullopt;
+    }
+    --trovato->second.volte;
+    return trovato->second.guasto;
+}
+
+void Finta::estrae(std::vector<std::size_t> posti, std::function<void(Esecuzione&)> poi) {
+    programmi.push_back({std::move(posti), std::move(poi)});
+}
+
+void Finta::scrivi(const std::wstring& testo) {
+    schermo += testo;
+}
+
+std::size_t Finta::colonne() {
+    return larghezza;
+}
+
+std::optional<RigaScritta> Finta::leggiRiga(std::size_t massimo) {
+    if (righe.empty() || !righe.front()) {
+        if (!righe.empty()) {
+            righe.pop_front();
+        }
+        return std::nullopt;
+    }
+    std::wstring& riga = *righe.front();
+    if (!ripresa_) {
+        schermo += riga + L"\n";
+    }
+    if (riga.size() > massimo) {
+        RigaScritta pezzo{riga.substr(0, massimo), false};
+        riga.erase(0, massimo);
+        ripresa_ = true;
+        return pezzo;
+    }
+    RigaScritta intera{riga, true};
+    righe.pop_front();
+    ripresa_ = false;
+    return intera;
+}
+
+std::vector<std::wstring> Finta::righeInAttesa() {
+    std::vector<std::wstring> scritte(inAttesa.begin(), inAttesa.end());
+    inAttesa.clear();
+    for (const std::wstring& riga : scritte) {
+        schermo += riga + L"\n";
+    }
+    return scritte;
+}
+
+Tasto Finta::leggiTasto() {
+    if (tasti.empty()) {
+        return {};
+    }
+    const Pressione pressione = tasti.front();
+    tasti.pop_front();
+    trascorso_ += pressione.dopo;
+    return pressione.tasto;
+}
+
+bool Finta::finestraPropria() {
+    return propria;
+}
+
+std::optional<Esito<std::string>> Finta::ingressoRediretto(std::size_t massimo) {
+    if (!rediretto) {
+        return std::nullopt;
+    }
+    if (rediretto->size() > massimo) {
+        return Esito<std::string>(Guasto{Guasto::Tipo::troppoGrande, {}, 0});
+    }
+    return Esito<std::string>(*rediretto);
+}
+
+std::time_t Finta::secondo() {
+    return inizio_ + static_cast<std::time_t>(trascorso_.count() / 1000);
+}
+
+DataEOra Finta::dataEOra(std::time_t secondo) {
+    // The made-up clock's zone is UTC, wherever the tests run.
+    const std::tm* const utc = std::gmtime(&secondo);
+    return {utc->tm_year + 1900, utc->tm_mon + 1, utc->tm_mday, utc->tm_hour, utc->tm_min};
+}
+
+std::chrono::milliseconds Finta::ora() {
+    return trascorso_;
+}
+
+void Finta::attendi(std::chrono::milliseconds quanto) {
+    trascorso_ += quanto;
+}
+
+std::optional<std::uint64_t> Finta::casuale() {
+    if (casuali.empty()) {
+        return std::nullopt;
+    }
+    const std::uint64_t numero = casuali.front();
+    casuali.pop_front();
+    return numero;
+}
+
+std::wstring Finta::completo(const std::wstring& percorso) {
+    return percorso;
+}
+
+Voce Finta::voce(const std::wstring& percorso) {
+    if (cartelle_.count(percorso) != 0) {
+        return Voce::cartella;
+    }
+    return file_.count(percorso) != 0 ? Voce::file : Voce::assente;
+}
+
+Esito<std::string> Finta::leggiFile(const std::wstring& percorso, std::size_t massimo) {
+    const auto trovato = file_.find(percorso);
+    if (trovato == file_.end()) {
+        return Guasto{Guasto::Tipo::nonEsiste, {}, 0};
+    }
+    if (trovato->second.guasto) {
+        return *trovato->second.guasto;
+    }
+    if (trovato->second.byte.size() > massimo) {
+        return Guasto{Guasto::Tipo::troppoGrande, {}, 0};
+    }
+    return trovato->second.byte;
+}
+
+Esito<Fatto> Finta::sostituisciFile(const std::wstring& percorso, std::string_view byte) {
+    if (std::optional<Guasto> guasto = fallisce(percorso)) {
+        return *guasto;
+    }
+    file_[percorso] = {std::string(byte), std::nullopt};
+    return Fatto{};
+}
+
+Esito<Fatto> Finta::aggiungiAlFile(const std::wstring& percorso, std::string_view byte) {
+    if (std::optional<Guasto> guasto = fallisce(percorso)) {
+        return *guasto;
+    }
+    file_[percorso].byte += byte;
+    return Fatto{};
+}
+
+std::vector<std::wstring> Finta::file(const std::wstring& cartella) {
+    const auto trovato = elenchi_.find(cartella);
+    return trovato == elenchi_.end() ? std::vector<std::wstring>() : trovato->second;
+}
+
+Esito<std::wstring> Finta::documenti() {
+    if (!cartellaDocumenti) {
+        return guastoDocumenti;
+    }
+    return *cartellaDocumenti;
+}
+
+Esito<std::wstring> Finta::cartellaDelloStato() {
+    if (!cartellaStato) {
+        return guastoStato;
+    }
+    cartelle_.insert(delSistema(*cartellaStato));
+    return *cartellaStato;
+}
+
+Esito<Creazione> Finta::creaCartella(const std::wstring& percorso) {
+    const auto trovata = impossibili_.find(percorso);
+    if (trovata != impossibili_.end()) {
+        return trovata->second;
+    }
+    return cartelle_.insert(percorso).second ? Creazione::creata : Creazione::esisteva;
+}
+
+std::wstring Finta::testoAnsi(std::string_view salvato) {
+    return daWindows1252(salvato);
+}
+
+std::wstring Finta::cartellaDellAvviatore() {
+    return cartella_;
+}
+
+Esecuzione Finta::esegui(const std::wstring& programma, const std::string& ingresso,
+                         std::size_t massimo) {
+    programmaAvviato = programma;
+    massimaUscita = massimo;
+    ingressi.push_back(ingresso);
+    avvii.push_back(secondo());
+    trascorso_ += durata;
+    Esecuzione esecuzione;
+    if (programmi.empty()) {
+        esecuzione.guasto = Guasto{Guasto::Tipo::nonEsiste, {}, 0};
+        return esecuzione;
+    }
+    const Programma corsa = programmi.front();
+    programmi.pop_front();
+    // A prompt for each word it reads: every one, and STOP after fewer
+    // than the most it takes.
+    const std::vector<std::string> parole = paroleDate(ingresso);
+    const std::size_t prompt = parole.size() + (parole.size() < regole::MAX ? 1 : 0);
+    for (std::size_t k = 0; k < prompt; ++k) {
+        esecuzione.uscita += regole::PROMPT;
+    }
+    const char* const fine = sistema_ == Sistema::windows ? "\r\n" : "\n";
+    for (const std::size_t posto : corsa.posti) {
+        // A slot the run was not given shows as a word it never was.
+        esecuzione.uscita +=
+            (posto >= 1 && posto <= parole.size() ? parole[posto - 1] : std::string("?")) + fine;
+    }
+    esecuzione.fine = Esecuzione::Fine::estratto;
+    if (corsa.poi) {
+        corsa.poi(esecuzione);
+    }
+    return esecuzione;
+}

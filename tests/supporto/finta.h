@@ -1,0 +1,149 @@
+#ifndef SORTEGGIO_TESTS_FINTA_H
+#define SORTEGGIO_TESTS_FINTA_H
+
+#include "piattaforma.h"
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+// A system made up by a test, for the launcher's core: its files and
+// folders, the lines and keys typed, its random numbers and what each run
+// of the program does are the test's; the screen, the files written, the
+// program's input, when each run started and the program's path are what
+// the core made of them. Paths are kept in the form the system's calls
+// take, which the core must give: on Windows, \\?\C:\....
+class Finta final : public Piattaforma {
+  public:
+    // The launcher in `cartella` (C:\Scuola\sorteggio, /home/maria/sorteggio),
+    // with the program beside it as the zip or the archive has it.
+    Finta(Sistema sistema, std::wstring cartella);
+
+    // What the test gives.
+    // A file, by its plain path; or one whose reading the system refuses
+    // with `guasto`.
+    void aggiungiFile(const std::wstring& percorso, std::string byte);
+    void aggiungiFile(const std::wstring& percorso, Guasto guasto);
+    void aggiungiCartella(const std::wstring& percorso);
+    void togliFile(const std::wstring& percorso);
+    // A file's bytes, as the core wrote them; nothing where there is none.
+    std::optional<std::string> scritto(const std::wstring& percorso) const;
+    // A file that cannot be written, and why: the first `volte` times it is
+    // written to, or always.
+    void nonScrivibile(const std::wstring& percorso, Guasto guasto,
+                       std::size_t volte = std::numeric_limits<std::size_t>::max());
+    // The files a folder lists, in the order the system's file manager
+    // shows them.
+    void elenca(const std::wstring& cartella, std::vector<std::wstring> nomi);
+    std::optional<std::wstring> cartellaDocumenti;
+    Guasto guastoDocumenti;
+    // A folder that cannot be made, and why.
+    void impossibile(const std::wstring& cartella, Guasto guasto);
+    // Lines typed, each echoed on the screen as a console echoes it; nothing
+    // stands for the end of input (Ctrl+Z, Ctrl+D).
+    std::deque<std::optional<std::wstring>> righe;
+    // Lines typed ahead, echoed as they are taken.
+    std::deque<std::wstring> inAttesa;
+    // Standard input, where it is a file or a pipe rather than the keyboard.
+    std::optional<std::string> rediretto;
+    // The system's random numbers, in turn; once they run out, none.
+    std::deque<std::uint64_t> casuali;
+    // The state folder, which the system makes; nothing, and why, where
+    // there is none.
+    std::optional<std::wstring> cartellaStato;
+    Guasto guastoStato;
+    // Keys pressed, each after `dopo` from the question that reads it.
+    struct Pressione {
+        Tasto tasto;
+        std::chrono::milliseconds dopo{1500};
+    };
+    std::deque<Pressione> tasti;
+    bool propria = true;
+    // As wide as a new window: a console on Windows 10 and 11, a terminal
+    // on Linux.
+    std::size_t larghezza;
+    // What each run of the program does, in turn: draws `posti`, 1 to the
+    // number of words it is given, printed as the program prints them; then
+    // `poi` may make it end otherwise. Once they run out, a run cannot start.
+    struct Programma {
+        std::vector<std::size_t> posti;
+        std::function<void(Esecuzione&)> poi;
+    };
+    std::deque<Programma> programmi;
+    void estrae(std::vector<std::size_t> posti, std::function<void(Esecuzione&)> poi = {});
+    // How long each run takes.
+    std::chrono::milliseconds durata{300};
+
+    // What the core made.
+    std::wstring schermo;
+    std::vector<std::string> ingressi; // the standard input of each run
+    std::vector<std::time_t> avvii;    // the second each run started in
+    std::wstring programmaAvviato;
+    std::size_t massimaUscita = 0;
+
+    void scrivi(const std::wstring& testo) override;
+    std::size_t colonne() override;
+    std::optional<RigaScritta> leggiRiga(std::size_t massimo) override;
+    std::vector<std::wstring> righeInAttesa() override;
+    Tasto leggiTasto() override;
+    bool finestraPropria() override;
+    std::optional<Esito<std::string>> ingressoRediretto(std::size_t massimo) override;
+    std::time_t secondo() override;
+    DataEOra dataEOra(std::time_t secondo) override;
+    std::chrono::milliseconds ora() override;
+    void attendi(std::chrono::milliseconds quanto) override;
+    std::optional<std::uint64_t> casuale() override;
+    std::wstring completo(const std::wstring& percorso) override;
+    Voce voce(const std::wstring& percorso) override;
+    Esito<std::string> leggiFile(const std::wstring& percorso, std::size_t massimo) override;
+    Esito<Fatto> sostituisciFile(const std::wstring& percorso, std::string_view byte) override;
+    Esito<Fatto> aggiungiAlFile(const std::wstring& percorso, std::string_view byte) override;
+    std::vector<std::wstring> file(const std::wstring& cartella) override;
+    Esito<std::wstring> documenti() override;
+    Esito<std::wstring> cartellaDelloStato() override;
+    Esito<Creazione> creaCartella(const std::wstring& percorso) override;
+    std::wstring testoAnsi(std::string_view salvato) override;
+    std::wstring cartellaDellAvviatore() override;
+    Esecuzione esegui(const std::wstring& programma, const std::string& ingresso,
+                      std::size_t massimo) override;
+
+  private:
+    // The form the system's calls take.
+    std::wstring delSistema(const std::wstring& percorso) const;
+
+    Sistema sistema_;
+    std::wstring cartella_;
+    // A file's bytes, or why reading it fails.
+    struct FileFinto {
+        std::string byte;
+        std::optional<Guasto> guasto;
+    };
+    std::map<std::wstring, FileFinto> file_;
+    std::set<std::wstring> cartelle_;
+    std::map<std::wstring, std::vector<std::wstring>> elenchi_;
+    std::map<std::wstring, Guasto> impossibili_;
+    struct NonScrivibile {
+        Guasto guasto;
+        std::size_t volte = 0;
+    };
+    std::map<std::wstring, NonScrivibile> nonScrivibili_;
+    // Whether a write to `percorso` fails now: its reason.
+    std::optional<Guasto> fallisce(const std::wstring& percorso);
+    // The clock: a calendar second, then the time since it, which only the
+    // core's waits and the program's runs move on.
+    std::time_t inizio_ = 1798000000;
+    std::chrono::milliseconds trascorso_{400};
+    // The first line typed has been read in part, and echoed already.
+    bool ripresa_ = false;
+};
+
+#endif
