@@ -5,16 +5,16 @@
 ParteDelLibro parteDelLibro(const ArchivioZip& archivio, std::string_view nome,
                             ProblemaDelLibro seAssente) {
     ArchivioZip::Parte parte = archivio.leggi(nome, limiti::FILE_MASSIMO);
-    switch (parte.esito) {
-    case ArchivioZip::Esito::letta:
+    switch (parte.come) {
+    case ArchivioZip::Come::letta:
         return {std::move(parte.byte), ProblemaDelLibro::nessuno};
-    case ArchivioZip::Esito::assente:
+    case ArchivioZip::Come::assente:
         return {{}, seAssente};
-    case ArchivioZip::Esito::troppoGrande:
+    case ArchivioZip::Come::troppoGrande:
         return {{}, ProblemaDelLibro::troppoGrande};
-    case ArchivioZip::Esito::cifrata:
+    case ArchivioZip::Come::cifrata:
         return {{}, ProblemaDelLibro::cifrato};
-    case ArchivioZip::Esito::danneggiata:
+    case ArchivioZip::Come::danneggiata:
         break;
     }
     return {{}, ProblemaDelLibro::danneggiato};

@@ -10,10 +10,10 @@
 namespace {
 
 constexpr std::uint32_t FINE_DELLA_CARTELLA = 0x06054b50;
-constexpr std::uint32_t VOCE_DELLA_CARTELLA = 0x02014b50;
+constexpr std::uint32_t MEMBRO_DELLA_CARTELLA = 0x02014b50;
 constexpr std::uint32_t INTESTAZIONE_LOCALE = 0x04034b50;
 constexpr std::size_t LUNGHEZZA_FINE = 22;
-constexpr std::size_t LUNGHEZZA_VOCE = 46;
+constexpr std::size_t LUNGHEZZA_MEMBRO = 46;
 constexpr std::size_t LUNGHEZZA_LOCALE = 30;
 // Bit 0 of a part's flags: encrypted.
 constexpr std::uint16_t CIFRATA = 1;
@@ -50,7 +50,7 @@ ArchivioZip::Parte inflata(std::string_view dati, std::size_t massimo) {
     ArchivioZip::Parte parte;
     z_stream flusso{};
     if (inflateInit2(&flusso, -MAX_WBITS) != Z_OK) {
-        parte.esito = ArchivioZip::Esito::danneggiata;
+        parte.come = ArchivioZip::Come::danneggiata;
         return parte;
     }
     const std::unique_ptr<z_stream, ChiudiInflate> chiuso(&flusso);
@@ -61,21 +61,21 @@ ArchivioZip::Parte inflata(std::string_view dati, std::size_t massimo) {
         parte.byte.resize(scritti + BLOCCO);
         flusso.next_out = reinterpret_cast<Bytef*>(parte.byte.data() + scritti);
         flusso.avail_out = static_cast<uInt>(BLOCCO);
-        const int esito = inflate(&flusso, Z_NO_FLUSH);
+        const int stato = inflate(&flusso, Z_NO_FLUSH);
         parte.byte.resize(scritti + BLOCCO - flusso.avail_out);
         if (parte.byte.size() > massimo) {
             parte.byte.clear();
-            parte.esito = ArchivioZip::Esito::troppoGrande;
+            parte.come = ArchivioZip::Come::troppoGrande;
             return parte;
         }
-        if (esito == Z_STREAM_END) {
-            parte.esito = ArchivioZip::Esito::letta;
+        if (stato == Z_STREAM_END) {
+            parte.come = ArchivioZip::Come::letta;
             return parte;
         }
         // Data that ends before its stream does, or is no deflate.
-        if (esito != Z_OK || (flusso.avail_in == 0 && flusso.avail_out != 0)) {
+        if (stato != Z_OK || (flusso.avail_in == 0 && flusso.avail_out != 0)) {
             parte.byte.clear();
-            parte.esito = ArchivioZip::Esito::danneggiata;
+            parte.come = ArchivioZip::Come::danneggiata;
             return parte;
         }
     }
@@ -117,82 +117,84 @@ std::optional<ArchivioZip> ArchivioZip::apri(std::string_view byte) {
     const std::string_view cartella = byte.substr(inizio, dimensione);
     std::size_t k = 0;
     for (std::uint32_t n = 0; n < voci; ++n) {
-        if (numero(cartella, k, 4) != VOCE_DELLA_CARTELLA || cartella.size() - k < LUNGHEZZA_VOCE) {
+        if (numero(cartella, k, 4) != MEMBRO_DELLA_CARTELLA ||
+            cartella.size() - k < LUNGHEZZA_MEMBRO) {
             return std::nullopt;
         }
-        Voce voce;
-        voce.flag = static_cast<std::uint16_t>(*numero(cartella, k + 8, 2));
-        voce.metodo = static_cast<std::uint16_t>(*numero(cartella, k + 10, 2));
-        voce.crc = *numero(cartella, k + 16, 4);
-        voce.compressa = *numero(cartella, k + 20, 4);
-        voce.originale = *numero(cartella, k + 24, 4);
+        Membro membro;
+        membro.flag = static_cast<std::uint16_t>(*numero(cartella, k + 8, 2));
+        membro.metodo = static_cast<std::uint16_t>(*numero(cartella, k + 10, 2));
+        membro.crc = *numero(cartella, k + 16, 4);
+        membro.compressa = *numero(cartella, k + 20, 4);
+        membro.originale = *numero(cartella, k + 24, 4);
         const std::size_t nome = *numero(cartella, k + 28, 2);
         const std::size_t extra = *numero(cartella, k + 30, 2);
         const std::size_t commento = *numero(cartella, k + 32, 2);
-        voce.intestazione = *numero(cartella, k + 42, 4);
-        const std::size_t lunghezza = LUNGHEZZA_VOCE + nome + extra + commento;
+        membro.intestazione = *numero(cartella, k + 42, 4);
+        const std::size_t lunghezza = LUNGHEZZA_MEMBRO + nome + extra + commento;
         if (cartella.size() - k < lunghezza) {
             return std::nullopt;
         }
-        voce.nome = std::string(cartella.substr(k + LUNGHEZZA_VOCE, nome));
-        archivio.voci_.push_back(std::move(voce));
+        membro.nome = std::string(cartella.substr(k + LUNGHEZZA_MEMBRO, nome));
+        archivio.membri_.push_back(std::move(membro));
         k += lunghezza;
     }
     return archivio;
 }
 
 std::vector<std::string> ArchivioZip::nomi() const {
-    std::vector<std::string> nomi(voci_.size());
-    std::transform(voci_.begin(), voci_.end(), nomi.begin(),
-                   [](const Voce& voce) { return voce.nome; });
+    std::vector<std::string> nomi(membri_.size());
+    std::transform(membri_.begin(), membri_.end(), nomi.begin(),
+                   [](const Membro& membro) { return membro.nome; });
     return nomi;
 }
 
 ArchivioZip::Parte ArchivioZip::leggi(std::string_view nome, std::size_t massimo) const {
     Parte parte;
-    const auto voce = std::find_if(voci_.begin(), voci_.end(),
-                                   [&](const Voce& candidata) { return candidata.nome == nome; });
-    if (voce == voci_.end()) {
+    const auto membro = std::find_if(membri_.begin(), membri_.end(), [&](const Membro& candidata) {
+        return candidata.nome == nome;
+    });
+    if (membro == membri_.end()) {
         return parte;
     }
-    if ((voce->flag & CIFRATA) != 0) {
-        parte.esito = Esito::cifrata;
+    if ((membro->flag & CIFRATA) != 0) {
+        parte.come = Come::cifrata;
         return parte;
     }
     // What it says it holds, past the bound, is not even inflated.
-    if (voce->originale > massimo) {
-        parte.esito = Esito::troppoGrande;
+    if (membro->originale > massimo) {
+        parte.come = Come::troppoGrande;
         return parte;
     }
-    parte.esito = Esito::danneggiata;
+    parte.come = Come::danneggiata;
     // The local header, which may differ from the directory in what it
     // adds, before the data.
-    const std::size_t locale = voce->intestazione;
+    const std::size_t locale = membro->intestazione;
     const std::optional<std::uint32_t> nomeLocale = numero(byte_, locale + 26, 2);
     const std::optional<std::uint32_t> extraLocale = numero(byte_, locale + 28, 2);
     if (numero(byte_, locale, 4) != INTESTAZIONE_LOCALE || !nomeLocale || !extraLocale) {
         return parte;
     }
     const std::size_t dati = locale + LUNGHEZZA_LOCALE + *nomeLocale + *extraLocale;
-    if (dati > byte_.size() || byte_.size() - dati < voce->compressa) {
+    if (dati > byte_.size() || byte_.size() - dati < membro->compressa) {
         return parte;
     }
-    const std::string_view compressi = byte_.substr(dati, voce->compressa);
-    if (voce->metodo == MEMORIZZATA && voce->compressa == voce->originale) {
+    const std::string_view compressi = byte_.substr(dati, membro->compressa);
+    if (membro->metodo == MEMORIZZATA && membro->compressa == membro->originale) {
         parte.byte = std::string(compressi);
-    } else if (voce->metodo == COMPRESSA) {
+    } else if (membro->metodo == COMPRESSA) {
         parte = inflata(compressi, massimo);
-        if (parte.esito != Esito::letta) {
+        if (parte.come != Come::letta) {
             return parte;
         }
     } else {
         return parte;
     }
-    if (parte.byte.size() != voce->originale || crc(parte.byte) != voce->crc) {
+    if (parte.byte.size() != membro->originale || crc(parte.byte) != membro->crc) {
         parte.byte.clear();
-        parte.esito = Esito::danneggiata;
+        parte.come = Come::danneggiata;
         return parte;
     }
-    parte.esito = Esito::letta;
+    parte.come = Come::letta;
     return parte;
 }

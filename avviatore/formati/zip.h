@@ -16,7 +16,7 @@
 class ArchivioZip {
   public:
     // What reading a part came to.
-    enum class Esito {
+    enum class Come {
         letta,
         assente,      // no part of that name
         troppoGrande, // it inflates past the bound
@@ -24,7 +24,7 @@ class ArchivioZip {
         danneggiata,  // a size, an offset, the data or the CRC does not hold
     };
     struct Parte {
-        Esito esito = Esito::assente;
+        Come come = Come::assente;
         std::string byte;
     };
 
@@ -39,7 +39,7 @@ class ArchivioZip {
     Parte leggi(std::string_view nome, std::size_t massimo) const;
 
   private:
-    struct Voce {
+    struct Membro {
         std::string nome;
         std::uint16_t flag = 0;
         std::uint16_t metodo = 0;
@@ -51,7 +51,7 @@ class ArchivioZip {
     explicit ArchivioZip(std::string_view byte) : byte_(byte) {}
 
     std::string_view byte_;
-    std::vector<Voce> voci_;
+    std::vector<Membro> membri_;
 };
 
 #endif

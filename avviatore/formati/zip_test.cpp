@@ -20,10 +20,10 @@ TEST(Zip, LeParti) {
     EXPECT_EQ(archivio->nomi(), (std::vector<std::string>{"a.xml", "b/c.txt", "vuota"}));
     EXPECT_EQ(archivio->leggi("a.xml", 100).byte, "<a/>");
     EXPECT_EQ(archivio->leggi("b/c.txt", 100).byte, "Rossi\n");
-    EXPECT_EQ(archivio->leggi("vuota", 100).esito, ArchivioZip::Esito::letta);
-    EXPECT_EQ(archivio->leggi("c.txt", 100).esito, ArchivioZip::Esito::assente);
+    EXPECT_EQ(archivio->leggi("vuota", 100).come, ArchivioZip::Come::letta);
+    EXPECT_EQ(archivio->leggi("c.txt", 100).come, ArchivioZip::Come::assente);
     // Past the bound, what it says it holds.
-    EXPECT_EQ(archivio->leggi("a.xml", 3).esito, ArchivioZip::Esito::troppoGrande);
+    EXPECT_EQ(archivio->leggi("a.xml", 3).come, ArchivioZip::Come::troppoGrande);
 }
 
 // Each way an archive can lie about itself, refused.
@@ -31,9 +31,9 @@ TEST(Zip, CheMente) {
     const std::string buono = zipDi({{"a.xml", "<a>Rossi</a>", true}});
     const auto leggi = [](const std::string& byte) {
         const std::optional<ArchivioZip> archivio = ArchivioZip::apri(byte);
-        return archivio ? archivio->leggi("a.xml", 1000).esito : ArchivioZip::Esito::assente;
+        return archivio ? archivio->leggi("a.xml", 1000).come : ArchivioZip::Come::assente;
     };
-    EXPECT_EQ(leggi(buono), ArchivioZip::Esito::letta);
+    EXPECT_EQ(leggi(buono), ArchivioZip::Come::letta);
     // No end of the directory: cut short, or no ZIP.
     EXPECT_FALSE(ArchivioZip::apri(buono.substr(0, buono.size() - 10)));
     EXPECT_FALSE(ArchivioZip::apri("PK\x03\x04"s + std::string(30, '\0')));
@@ -45,16 +45,16 @@ TEST(Zip, CheMente) {
     // A byte of the data changed: the CRC tells.
     std::string cambiato = buono;
     cambiato[36] = static_cast<char>(cambiato[36] ^ 1);
-    EXPECT_EQ(leggi(cambiato), ArchivioZip::Esito::danneggiata);
+    EXPECT_EQ(leggi(cambiato), ArchivioZip::Come::danneggiata);
     // Encrypted, as a workbook with a password.
     std::string cifrato = buono;
     const std::size_t voce = cifrato.find("PK\x01\x02");
     cifrato[voce + 8] = '\x01';
-    EXPECT_EQ(leggi(cifrato), ArchivioZip::Esito::cifrata);
+    EXPECT_EQ(leggi(cifrato), ArchivioZip::Come::cifrata);
     // The local header said to be where none is.
     std::string spostato = buono;
     spostato[voce + 42] = '\x10';
-    EXPECT_EQ(leggi(spostato), ArchivioZip::Esito::danneggiata);
+    EXPECT_EQ(leggi(spostato), ArchivioZip::Come::danneggiata);
 }
 
 TEST(Zip, UnaBombaSiFermaSubito) {
@@ -63,8 +63,8 @@ TEST(Zip, UnaBombaSiFermaSubito) {
     // It says what it holds: refused before it is inflated.
     const std::optional<ArchivioZip> archivio = ArchivioZip::apri(zip);
     ASSERT_TRUE(archivio);
-    EXPECT_EQ(archivio->leggi("xl/worksheets/sheet1.xml", 8U << 20).esito,
-              ArchivioZip::Esito::troppoGrande);
+    EXPECT_EQ(archivio->leggi("xl/worksheets/sheet1.xml", 8U << 20).come,
+              ArchivioZip::Come::troppoGrande);
     // It says it holds little: inflated only up to the bound.
     std::string bugiarda = zip;
     const std::size_t voce = bugiarda.find("PK\x01\x02");
@@ -73,8 +73,8 @@ TEST(Zip, UnaBombaSiFermaSubito) {
     }
     const std::optional<ArchivioZip> mentita = ArchivioZip::apri(bugiarda);
     ASSERT_TRUE(mentita);
-    EXPECT_EQ(mentita->leggi("xl/worksheets/sheet1.xml", 8U << 20).esito,
-              ArchivioZip::Esito::troppoGrande);
+    EXPECT_EQ(mentita->leggi("xl/worksheets/sheet1.xml", 8U << 20).come,
+              ArchivioZip::Come::troppoGrande);
 }
 
 } // namespace

@@ -31,11 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     for (const std::string& nome : archivio->nomi()) {
         const ArchivioZip::Parte parte = archivio->leggi(nome, MASSIMO);
         // A part listed is never missing, and only one read whole has bytes.
-        verifica(parte.esito != ArchivioZip::Esito::assente);
+        verifica(parte.come != ArchivioZip::Come::assente);
         verifica(parte.byte.size() <= MASSIMO);
-        verifica(parte.esito == ArchivioZip::Esito::letta || parte.byte.empty());
+        verifica(parte.come == ArchivioZip::Come::letta || parte.byte.empty());
     }
-    verifica(archivio->leggi("\x01 no part has this name", MASSIMO).esito ==
-             ArchivioZip::Esito::assente);
+    verifica(archivio->leggi("\x01 no part has this name", MASSIMO).come ==
+             ArchivioZip::Come::assente);
     return 0;
 }

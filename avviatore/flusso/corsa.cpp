@@ -1,0 +1,123 @@
+#include "corsa.h"
+
+#include "avvia.h"
+#include "dialogo.h"
+#include "unicode.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+std::string elenco(const std::vector<std::string>& righe) {
+    std::string testo = "\xEF\xBB\xBF";
+    for (const std::string& riga : righe) {
+        testo += riga + "\r\n";
+    }
+    return testo;
+}
+
+std::string ventiquattro() {
+    const std::vector<std::string> alunni = {
+        "Barbieri;Luca",      "Bianchi;Anna",   "Colombo;Marco",  "Conti;Sara",
+        "De Luca;Giulia",     "Esposito;Paolo", "Ferrari;Elena",  "Fontana;Luigi",
+        "Forl\xEC;Nicol\xF2", "Gallo;Chiara",   "Greco;Matteo",   "Lombardi;Sofia",
+        "Mancini;Davide",     "Marino;Alice",   "Moretti;Pietro", "Ricci;Giorgia",
+        "Romano;Andrea",      "Rossi;Mario",    "Russo;Irene",    "Santoro;Luca",
+        "Bruno;Emma",         "Costa;Tommaso",  "Rizzi;Viola",    "Verdi;Ugo"};
+    std::string testo = "N.;Cognome;Nome;Data di nascita\r\n";
+    for (std::size_t k = 0; k < alunni.size(); ++k) {
+        testo += std::to_string(k + 1) + ";" + alunni[k] + ";14/05/2013\r\n";
+    }
+    return testo;
+}
+
+std::string ingressoDi(const std::vector<std::size_t>& numeri) {
+    std::string testo;
+    for (const std::size_t numero : numeri) {
+        testo += std::to_string(numero) + "\n";
+    }
+    return testo + "STOP\n";
+}
+
+std::string ingresso(std::size_t n) {
+    std::vector<std::size_t> numeri(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        numeri[k] = k + 1;
+    }
+    return ingressoDi(numeri);
+}
+
+Finta::Pressione carattere(wchar_t c, std::chrono::milliseconds dopo) {
+    return {{Tasto::Tipo::carattere, c}, dopo};
+}
+
+Finta::Pressione tasto(Tasto::Tipo tipo, std::chrono::milliseconds dopo) {
+    return {{tipo, L'\0'}, dopo};
+}
+
+void PrintTo(const Corsa& corsa, std::ostream* os) {
+    *os << corsa.nome;
+}
+
+std::wstring schermoAtteso(const std::string& caso) {
+    std::ifstream file(std::string(SORTEGGIO_SCHERMI) + "/" + caso + ".txt", std::ios::binary);
+    if (!file) {
+        throw std::runtime_error("no screen schermi/" + caso + ".txt");
+    }
+    const std::string byte{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return daUtf8Esatto(byte);
+}
+
+std::wstring schermoAtteso() {
+    // The table is the instantiation's name, "Elenchi/Avvio"; the row is
+    // the case's, "LoSchermoELoStato/dieci".
+    const ::testing::TestInfo* const caso = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string tabella = caso->test_suite_name();
+    const std::string riga = caso->name();
+    return schermoAtteso(tabella.substr(0, tabella.find('/')) + "/" +
+                         riga.substr(riga.find('/') + 1));
+}
+
+TEST_P(Avvio, LoSchermoELoStato) {
+    const Corsa& corsa = GetParam();
+    Finta finta(corsa.sistema, !corsa.qui.empty()                  ? corsa.qui
+                               : corsa.sistema == Sistema::windows ? QUI_WINDOWS
+                                                                   : QUI_LINUX);
+    corsa.prepara(finta);
+    EXPECT_EQ(avvia(finta, corsa.sistema, corsa.argomenti), corsa.stato);
+    EXPECT_EQ(finta.schermo, schermoAtteso());
+    EXPECT_EQ(finta.ingressi, corsa.ingressi);
+}
+
+Corsa windows(const char* nome, std::vector<std::wstring> argomenti,
+              std::function<void(Finta&)> prepara, int stato, std::vector<std::string> ingressi) {
+    return {nome,  Sistema::windows,   std::move(argomenti), std::move(prepara),
+            stato, std::move(ingressi)};
+}
+
+Corsa linux(const char* nome, std::vector<std::wstring> argomenti,
+            std::function<void(Finta&)> prepara, int stato, std::vector<std::string> ingressi) {
+    return {nome,  Sistema::posix,     std::move(argomenti), std::move(prepara),
+            stato, std::move(ingressi)};
+}
+
+std::function<void(Finta&)> con3B(std::string byte, std::function<void(Finta&)> poi) {
+    return [byte = std::move(byte), poi = std::move(poi)](Finta& f) {
+        f.aggiungiFile(FILE_3B, byte);
+        poi(f);
+    };
+}
+
+Corsa rifiutato(const char* nome, const wchar_t* file, std::function<std::string()> byte) {
+    return windows(
+        nome, {file},
+        [file, byte = std::move(byte)](Finta& f) {
+            f.aggiungiFile(file, byte());
+            f.tasti.push_back(ESC);
+        },
+        ERRORE_DELL_AVVIATORE);
+}
+
+Corsa rifiutato(const char* nome, const wchar_t* file, std::string byte) {
+    return rifiutato(nome, file, [byte = std::move(byte)] { return byte; });
+}
