@@ -3,27 +3,57 @@
 # cppcheck read the units of the targets that name themselves with
 # sorteggio_analizza(): the native build's program, launcher and tests, and
 # the Windows build's program, launcher and stand-ins, each compiled as
-# their system compiles them. clang-format reads every source, shellcheck
-# every shell script.
+# their system compiles them; in the Windows build, clang-tidy reads only
+# what the native build does not (the program, the Win32 layer, the
+# stand-ins), as the portable core is the same code. A test binary built as
+# one unit (UNITY_BUILD) is read as CMake writes that unit, its files' code
+# by clang-tidy's checks, not by the static analyser, which reads only a
+# unit's own file. clang-format reads every source, shellcheck every shell
+# script.
 find_program(SORTEGGIO_CLANG_TIDY clang-tidy REQUIRED)
 # clang-tidy's own driver, which reads the units side by side.
 find_program(SORTEGGIO_RUN_CLANG_TIDY run-clang-tidy REQUIRED)
 find_program(SORTEGGIO_CPPCHECK cppcheck REQUIRED)
 find_program(SORTEGGIO_CLANG_FORMAT clang-format REQUIRED)
 
+# A path as a pattern that matches it alone.
+function(come_modello testo variabile)
+    string(REGEX REPLACE "([][.+*?^$(){}|\\])" "\\\\\\1" testo "${testo}")
+    set(${variabile} "${testo}" PARENT_SCOPE)
+endfunction()
+
 get_property(bersagli GLOBAL PROPERTY SORTEGGIO_DA_ANALIZZARE)
+# Every unit's source, for cppcheck; the files of the compile commands,
+# as patterns, for clang-tidy.
 set(unita "")
+set(filtro "")
 foreach(bersaglio ${bersagli})
     get_target_property(sorgenti ${bersaglio} SOURCES)
     get_target_property(cartella ${bersaglio} SOURCE_DIR)
+    get_target_property(unico ${bersaglio} UNITY_BUILD)
     foreach(sorgente ${sorgenti})
         if(sorgente MATCHES "[.]cpp$")
             cmake_path(ABSOLUTE_PATH sorgente BASE_DIRECTORY ${cartella})
             list(APPEND unita ${sorgente})
+            if(NOT unico AND NOT (CMAKE_CROSSCOMPILING AND sorgente MATCHES
+                                  "/avviatore/(base|formati|sistema|classe|estrazione|schermo|flusso)/"))
+                come_modello("${sorgente}" modello)
+                list(APPEND filtro "${modello}")
+            endif()
         endif()
     endforeach()
+    if(unico)
+        get_target_property(uscita ${bersaglio} BINARY_DIR)
+        come_modello("${uscita}/CMakeFiles/${bersaglio}.dir/Unity/" modello)
+        list(APPEND filtro "${modello}unity_[0-9]+_cxx[.]cxx")
+    endif()
 endforeach()
 list(REMOVE_DUPLICATES unita)
+list(JOIN filtro "|" filtro)
+# The units CMake writes include the files they are made of, which
+# clang-tidy would take for suspicious: for them alone, the check is off.
+file(WRITE ${CMAKE_BINARY_DIR}/.clang-tidy
+     "---\nInheritParentConfig: true\nChecks: '-bugprone-suspicious-include'\n...\n")
 if(WIN32)
     # clang reads the mingw-w64 commands as a compiler for that target,
     # with GCC's C++ library, which it does not find by itself.
@@ -54,12 +84,6 @@ endforeach()
 # The units, as a pattern of their paths, which is how the driver takes
 # them; each is read by a clang-tidy of its own, as many at once as the
 # machine has processors.
-set(filtro "")
-foreach(sorgente ${unita})
-    string(REGEX REPLACE "([][.+*?^$(){}|\\])" "\\\\\\1" sorgente "${sorgente}")
-    list(APPEND filtro "${sorgente}")
-endforeach()
-list(JOIN filtro "|" filtro)
 cmake_host_system_information(RESULT processori QUERY NUMBER_OF_LOGICAL_CORES)
 add_test(NAME analisi.clang_tidy
          COMMAND ${SORTEGGIO_RUN_CLANG_TIDY} -clang-tidy-binary ${SORTEGGIO_CLANG_TIDY}

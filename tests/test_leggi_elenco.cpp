@@ -15,7 +15,7 @@ using namespace std::string_literals;
 namespace {
 
 const std::string PROMPT{regole::PROMPT};
-constexpr std::int32_t SLOT = 12;
+constexpr std::int32_t SLOT_DELLA_LETTURA = 12;
 // Marks a register number that the reading must not have set.
 constexpr std::int32_t NON_NUMERATO = -77;
 
@@ -50,7 +50,7 @@ class LetturaElenco : public FlussiStandard, public ::testing::WithParamInterfac
         }
     }
 
-    tipo_alunno registro[SLOT];
+    tipo_alunno registro[SLOT_DELLA_LETTURA];
 };
 
 TEST_P(LetturaElenco, RiempieGliSlotEScriveUnPromptPerLettura) {
@@ -62,7 +62,7 @@ TEST_P(LetturaElenco, RiempieGliSlotEScriveUnPromptPerLettura) {
     ASSERT_EQ(caricati, static_cast<std::int32_t>(caso.accettati.size()));
     EXPECT_EQ(scritto(), ripeti(PROMPT, caso.prompt));
     EXPECT_EQ(nonLetto(), caso.nonLetto);
-    for (std::int32_t k = 0; k < SLOT; ++k) {
+    for (std::int32_t k = 0; k < SLOT_DELLA_LETTURA; ++k) {
         SCOPED_TRACE("slot " + std::to_string(k));
         if (k < caricati) {
             EXPECT_EQ(registro[k].cognome, caso.accettati[static_cast<std::size_t>(k)]);

@@ -12,7 +12,7 @@ using namespace std::string_literals;
 
 namespace {
 
-constexpr std::int32_t SLOT = 10;
+constexpr std::int32_t SLOT_DEL_SORTEGGIO = 10;
 
 // Each slot holds a different surname, so a printed line names the slot
 // that was drawn.
@@ -20,13 +20,13 @@ class Sorteggio : public FlussiStandard {
   protected:
     void SetUp() override {
         FlussiStandard::SetUp();
-        for (std::int32_t k = 0; k < SLOT; ++k) {
+        for (std::int32_t k = 0; k < SLOT_DEL_SORTEGGIO; ++k) {
             registro[k].cognome = "Alunno" + std::to_string(k);
             registro[k].num_registro = k + 1;
         }
     }
 
-    tipo_alunno registro[SLOT];
+    tipo_alunno registro[SLOT_DEL_SORTEGGIO];
 };
 
 // What the draw must print for `seme`: one rand() per draw, slot = value
@@ -63,7 +63,7 @@ class SorteggioDimensioni : public Sorteggio, public ::testing::WithParamInterfa
 TEST_P(SorteggioDimensioni, StampaLoSlotDelRestoEUsaUnRandPerEstrazione) {
     const auto [max_ele, quanti] = GetParam();
     // Marks slots past the count: the draw must never reach them.
-    for (std::int32_t k = max_ele; k < SLOT; ++k) {
+    for (std::int32_t k = max_ele; k < SLOT_DEL_SORTEGGIO; ++k) {
         registro[k].cognome = "STOP";
     }
     for (unsigned seme = 0; seme < 300; ++seme) {
