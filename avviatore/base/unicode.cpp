@@ -212,3 +212,13 @@ bool testoUtf16(std::string_view byte) {
     return iniziaCon(byte, MARCA_UTF16LE) || iniziaCon(byte, MARCA_UTF16BE) ||
            utf16SenzaMarca(byte).has_value();
 }
+
+bool controllo(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+bool invisibile(char32_t c) {
+    return controllo(c) || c == 0xAD || c == 0x61C || c == 0x180E || (c >= 0x200B && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF ||
+           (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE007F);
+}

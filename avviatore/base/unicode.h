@@ -27,6 +27,17 @@ std::string inUtf8Esatto(std::wstring_view testo);
 // Appends the UTF-8 of the character `c`.
 void aggiungiInUtf8(std::string& byte, char32_t c);
 
+// A control character: C0, DEL and C1, which drive a terminal rather than
+// show on it.
+bool controllo(char32_t c);
+
+// A character that shows nothing of its own: a control, a mark that turns or
+// isolates the direction of the text that follows, a character of no width
+// (joiners, the word joiner, the soft hyphen), a byte order mark, a tag, a
+// line or paragraph separator. Copied into a name from a web page or a
+// word processor, it hides there.
+bool invisibile(char32_t c);
+
 // Text saved in Windows-1252, as Notepad's "ANSI" and Excel's CSV are on an
 // Italian Windows. The five bytes it leaves undefined stand for the control
 // characters of the same number, as Windows decodes them.

@@ -51,6 +51,14 @@ INSTANTIATE_TEST_SUITE_P(
     Casi, ElencoDellaClasse,
     ::testing::Values(
         CasoElenco{"una_colonna", L"Rossi\r\nBianchi\r\n", {L"Rossi", L"Bianchi"}, {}, L""},
+        // What shows nothing, copied into a name from a page or a word
+        // processor: left out, the name kept whole.
+        CasoElenco{"invisibili_nei_nomi",
+                   L"Cognome;Nome\r\nBar\u200Bbieri;Luca\r\n\uFEFFBianchi;An\u00ADna\r\n"
+                   L"\u202EVerdi\u202C;Ugo\u2066\r\nRos\u009Bsi;Mario\r\n",
+                   {L"Barbieri Luca", L"Bianchi Anna", L"Verdi Ugo", L"Rossi Mario"},
+                   {},
+                   L"Cognome;Nome"},
         CasoElenco{"cognome_e_nome_con_spazi",
                    L"  Rossi   Mario \r\n\r\n \t \r\nDe  Luca Giulia\n",
                    {L"Rossi Mario", L"De Luca Giulia"},

@@ -13,10 +13,10 @@
 namespace {
 
 // A control character, which a person's text holds none of but tabs, line
-// ends and form feeds: C0, DEL and C1.
-bool controllo(wchar_t c) {
-    return (c < L' ' && c != L'\t' && c != L'\n' && c != L'\r' && c != L'\f') ||
-           (c >= L'\x7F' && c <= L'\x9F');
+// ends and form feeds.
+bool estraneo(wchar_t c) {
+    return c != L'\t' && c != L'\n' && c != L'\r' && c != L'\f' &&
+           controllo(static_cast<char32_t>(c));
 }
 
 // The class of the first sheet that holds one, or else of the first sheet.
@@ -48,7 +48,7 @@ std::optional<std::wstring> testoDelFile(std::string_view byte, const Decodifica
     testo.erase(testo.find_last_not_of(L'\0') + 1);
     // Nor is anything after the end of text that DOS editors wrote.
     testo.erase(std::min(testo.find(wchar_t{0x1A}), testo.size()));
-    if (std::any_of(testo.begin(), testo.end(), controllo)) {
+    if (std::any_of(testo.begin(), testo.end(), estraneo)) {
         return std::nullopt;
     }
     return testo;

@@ -2,6 +2,7 @@
 
 #include "limiti.h"
 #include "testo.h"
+#include "unicode.h"
 
 #include <algorithm>
 #include <iterator>
@@ -84,6 +85,10 @@ std::wstring pulito(std::wstring_view campo) {
     for (const wchar_t c : campo) {
         if (spazio(c) || c == L'\r' || c == L'\n') {
             dopoSpazio = !risultato.empty();
+            continue;
+        }
+        // What shows nothing, copied into a name, keeps it whole.
+        if (invisibile(static_cast<char32_t>(c))) {
             continue;
         }
         if (dopoSpazio) {

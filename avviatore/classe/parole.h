@@ -13,7 +13,8 @@
 // initials ("De Luca Giulia", "D'Amico M."). A word with a digit, '@', '/'
 // or '+' in it, a date, a tax code, an e-mail, a telephone number, is none.
 
-// The field with blanks at either end dropped and each run inside made one.
+// The field with blanks at either end dropped and each run inside made one,
+// and what shows nothing (unicode.h) left out.
 std::wstring pulito(std::wstring_view campo);
 
 // The fields of a record, made clean, joined by a blank; empty ones left out.

@@ -3,7 +3,9 @@
 #include "percorsi.h"
 #include "unicode.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -48,48 +50,102 @@ std::wstring fileDelloStorico(const std::wstring& file, Sistema sistema) {
 
 std::string inizioDelloStorico() {
     return "\xEF\xBB\xBF"
-           "Data;Ora;N.;Primo estratto;N.;Secondo estratto\r\n";
+           "Data;Ora;N.;Primo estratto;N.;Secondo estratto;Elenco\r\n";
 }
 
-std::string rigaDelloStorico(const DataEOra& quando, const std::vector<Alunno>& estratti) {
+std::string rigaDelloStorico(const DataEOra& quando, const std::vector<Alunno>& estratti,
+                             const std::wstring& elenco) {
     std::string riga = dueCifre(quando.giorno) + "/" + dueCifre(quando.mese) + "/" +
                        std::to_string(quando.anno) + ";" + dueCifre(quando.ora) + ":" +
                        dueCifre(quando.minuto);
     for (const Alunno& alunno : estratti) {
         riga += ";" + std::to_string(alunno.numero) + ";" + campo(alunno.nome);
     }
-    return riga + "\r\n";
+    return riga + ";" + campo(elenco) + "\r\n";
 }
 
-StoricoDellaClasse::StoricoDellaClasse(Disco& disco, Sistema sistema, const std::wstring& file)
-    : disco_(disco), sistema_(sistema), cartella_(cartellaDelloStorico(file, sistema)),
-      storico_(fileDelloStorico(file, sistema)) {}
+StoricoDellaClasse::StoricoDellaClasse(Disco& disco, Sistema sistema, const std::wstring& file,
+                                       std::wstring elenco, GiroDellaClasse* giro)
+    : disco_(disco), sistema_(sistema), storico_(fileDelloStorico(file, sistema)),
+      elenco_(std::move(elenco)), giro_(giro) {}
+
+std::vector<std::string> StoricoDellaClasse::scrivi(const std::wstring& storico,
+                                                    std::vector<std::string> righe) {
+    std::string tutte;
+    for (const std::string& riga : righe) {
+        tutte += riga;
+    }
+    const Esito<Creazione> cartella =
+        disco_.creaCartella(percorsoDelSistema(cartellaDi(storico, sistema_), sistema_));
+    if (!cartella) {
+        guasto_ = cartella.guasto();
+        return righe;
+    }
+    const Esito<Fatto> scritte =
+        disco_.aggiungiRighe(percorsoDelSistema(storico, sistema_), inizioDelloStorico(), tutte);
+    if (!scritte) {
+        guasto_ = scritte.guasto();
+        return righe;
+    }
+    return {};
+}
+
+std::vector<std::wstring> StoricoDellaClasse::riprendi() {
+    std::vector<std::wstring> scritti;
+    if (giro_ == nullptr) {
+        return scritti;
+    }
+    static_cast<void>(giro_->scriviInAttesa(
+        storico_, {}, [&](const std::wstring& storico, std::vector<std::string> righe) {
+            std::vector<std::string> restano = scrivi(storico, std::move(righe));
+            if (restano.empty()) {
+                scritti.push_back(storico);
+            } else if (storico == storico_) {
+                inAttesa_ = restano.size();
+                nonScritto_ = true;
+            }
+            return restano;
+        }));
+    return scritti;
+}
 
 Registrato StoricoDellaClasse::registra(const DataEOra& quando,
                                         const std::vector<Alunno>& estratti) {
-    inSospeso_ += rigaDelloStorico(quando, estratti);
-    std::optional<Guasto> fallito;
-    if (const Esito<Creazione> cartella =
-            disco_.creaCartella(percorsoDelSistema(cartella_, sistema_));
-        !cartella) {
-        fallito = cartella.guasto();
-    } else {
-        const std::wstring percorso = percorsoDelSistema(storico_, sistema_);
-        const std::string nuovo =
-            disco_.voce(percorso) == Voce::assente ? inizioDelloStorico() : "";
-        if (const Esito<Fatto> scritto = disco_.aggiungiAlFile(percorso, nuovo + inSospeso_);
-            !scritto) {
-            fallito = scritto.guasto();
+    qui_.push_back(rigaDelloStorico(quando, estratti, elenco_));
+    bool provato = false;
+    bool scritte = false;
+    const auto prova = [&](const std::wstring& storico, std::vector<std::string> righe) {
+        std::vector<std::string> restano = scrivi(storico, std::move(righe));
+        if (storico == storico_) {
+            provato = true;
+            scritte = restano.empty();
+            inAttesa_ = restano.size();
         }
+        return restano;
+    };
+    // With the round, under its lock, which keeps those that wait; where
+    // the round cannot be kept, here, where they wait until the window
+    // closes.
+    const bool conIlGiro = giro_ != nullptr && giro_->scriviInAttesa(storico_, qui_, prova);
+    if (!conIlGiro && !provato) {
+        qui_ = prova(storico_, std::move(qui_));
+    } else if (conIlGiro || scritte) {
+        qui_.clear();
     }
-    if (fallito) {
+    if (!scritte) {
         const bool detto = nonScritto_;
         nonScritto_ = true;
-        return {detto ? Registrato::Come::ancoraNonScritto : Registrato::Come::nonScritto,
-                *fallito};
+        return {detto ? Registrato::Come::ancoraNonScritto : Registrato::Come::nonScritto, guasto_};
     }
     const bool ripreso = nonScritto_;
     nonScritto_ = false;
-    inSospeso_.clear();
     return {ripreso ? Registrato::Come::diNuovoScritto : Registrato::Come::scritto, {}};
+}
+
+InAttesa StoricoDellaClasse::inAttesa() const {
+    InAttesa attesa;
+    attesa.righe = nonScritto_ ? std::max(inAttesa_, qui_.size()) : 0;
+    attesa.conIlGiro = qui_.empty();
+    attesa.perse = qui_;
+    return attesa;
 }

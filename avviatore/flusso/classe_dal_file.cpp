@@ -42,5 +42,5 @@ ClasseLetta classeDelFile(Contesto& contesto, const std::wstring& completo) {
     }
     contesto.dialogo.scrivi(testi::elenco(nome, lettura.foglio) +
                             testi::lasciatoFuori(lettura.elenco));
-    return {{lettura.elenco.alunni, completo}, std::nullopt};
+    return {{lettura.elenco.alunni, completo, lettura.foglio}, std::nullopt};
 }

@@ -28,6 +28,8 @@ struct Contesto {
 struct Classe {
     std::vector<Alunno> alunni;
     std::optional<std::wstring> file;
+    // The sheet of the file's workbook they are on, if it has sheets.
+    std::wstring foglio;
 };
 
 #endif

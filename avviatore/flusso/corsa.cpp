@@ -4,6 +4,8 @@
 #include "dialogo.h"
 #include "unicode.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -60,7 +62,8 @@ void PrintTo(const Corsa& corsa, std::ostream* os) {
 }
 
 std::wstring schermoAtteso(const std::string& caso) {
-    std::ifstream file(std::string(SORTEGGIO_SCHERMI) + "/" + caso + ".txt", std::ios::binary);
+    const std::string percorso = std::string(SORTEGGIO_SCHERMI) + "/" + caso + ".txt";
+    std::ifstream file(percorso, std::ios::binary);
     if (!file) {
         throw std::runtime_error("no screen schermi/" + caso + ".txt");
     }
@@ -68,14 +71,25 @@ std::wstring schermoAtteso(const std::string& caso) {
     return daUtf8Esatto(byte);
 }
 
-std::wstring schermoAtteso() {
+std::string casoDellaTabella() {
     // The table is the instantiation's name, "Elenchi/Avvio"; the row is
     // the case's, "LoSchermoELoStato/dieci".
     const ::testing::TestInfo* const caso = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string tabella = caso->test_suite_name();
     const std::string riga = caso->name();
-    return schermoAtteso(tabella.substr(0, tabella.find('/')) + "/" +
-                         riga.substr(riga.find('/') + 1));
+    return tabella.substr(0, tabella.find('/')) + "/" + riga.substr(riga.find('/') + 1);
+}
+
+void confrontaLoSchermo(const std::wstring& schermo, const std::string& caso) {
+    // A deliberate change of the screens: they are written anew from what
+    // the launcher shows, for the change to be read in their diff.
+    if (std::getenv("SORTEGGIO_SCRIVI_SCHERMI") != nullptr) {
+        const std::string percorso = std::string(SORTEGGIO_SCHERMI) + "/" + caso + ".txt";
+        std::filesystem::create_directories(std::filesystem::path(percorso).parent_path());
+        std::ofstream(percorso, std::ios::binary) << inUtf8Esatto(schermo);
+        return;
+    }
+    EXPECT_EQ(schermo, schermoAtteso(caso));
 }
 
 TEST_P(Avvio, LoSchermoELoStato) {
@@ -85,7 +99,7 @@ TEST_P(Avvio, LoSchermoELoStato) {
                                                                    : QUI_LINUX);
     corsa.prepara(finta);
     EXPECT_EQ(avvia(finta, corsa.sistema, corsa.argomenti), corsa.stato);
-    EXPECT_EQ(finta.schermo, schermoAtteso());
+    confrontaLoSchermo(finta.schermo, casoDellaTabella());
     EXPECT_EQ(finta.ingressi, corsa.ingressi);
 }
 

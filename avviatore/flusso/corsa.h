@@ -76,10 +76,12 @@ void PrintTo(const Corsa& corsa, std::ostream* os);
 // The rows of a table, each checked against its screen.
 class Avvio : public ::testing::TestWithParam<Corsa> {};
 
-// The screen the case of a table must show; and the one of `caso`,
-// "TABLE/NAME".
-std::wstring schermoAtteso();
+// The screen of `caso`, "TABLE/NAME"; the case of a table that runs,
+// "TABLE/ROW". `schermo` checked against a case's screen, or, with
+// SORTEGGIO_SCRIVI_SCHERMI set, written as it.
 std::wstring schermoAtteso(const std::string& caso);
+std::string casoDellaTabella();
+void confrontaLoSchermo(const std::wstring& schermo, const std::string& caso);
 
 // A run on Windows, with the launcher in a window of its own; and on Linux,
 // in a terminal.

@@ -3,6 +3,7 @@
 #include "elenco.h"
 #include "limiti.h"
 #include "partecipanti.h"
+#include "percorsi.h"
 #include "regole.h"
 #include "testi.h"
 #include "testo.h"
@@ -13,41 +14,6 @@
 namespace {
 
 constexpr std::size_t MASSIMO = regole::MAX;
-
-// The pupils of the class's round that the teacher goes on with, as it was
-// left: what was kept is said, and the teacher asked whether to go on.
-// None for a new round, which is kept as such.
-std::vector<Alunno> giroRipreso(Contesto& contesto, GiroDellaClasse& giro, std::size_t alunni) {
-    Dialogo& dialogo = contesto.dialogo;
-    const GiroAperto aperto = giro.apri();
-    switch (aperto.come) {
-    case GiroAperto::Come::nuovo:
-        return {};
-    case GiroAperto::Come::illeggibile:
-        dialogo.scrivi(testi::giroIlleggibile());
-        return {};
-    case GiroAperto::Come::nonTenuto:
-        dialogo.scrivi(testi::giroNonSalvato(aperto.guasto));
-        return {};
-    case GiroAperto::Come::inCorso:
-        break;
-    }
-    dialogo.scrivi(testi::giroInCorso(numeriDi(aperto.usciti), alunni, aperto.cambiato));
-    std::wstring domanda = testi::domandaGiro();
-    for (;;) {
-        const std::wstring risposta = dialogo.chiedi(domanda);
-        const std::size_t inizio = risposta.find_first_not_of(L" \t");
-        if (inizio == std::wstring::npos) {
-            return aperto.usciti;
-        }
-        if (minuscola(risposta[inizio]) == L'n') {
-            dialogo.scrivi(testi::giroNuovo());
-            tieniIlGiro(contesto, giro, {});
-            return {};
-        }
-        domanda = testi::ancoraGiro();
-    }
-}
 
 } // namespace
 
@@ -61,13 +27,6 @@ std::wstring testoDegliEstratti(const std::wstring& titolo, const std::vector<Al
     return titolo + testi::estratti(usciti, larghezza) + (dueVolte ? testi::dueVolte() : L"");
 }
 
-void tieniIlGiro(Contesto& contesto, GiroDellaClasse& giro, const std::vector<Alunno>& usciti) {
-    const GiroTenuto tenuto = giro.tieni(usciti);
-    if (tenuto.come == GiroTenuto::Come::nonTenuto) {
-        contesto.dialogo.scrivi(testi::giroNonSalvato(tenuto.guasto));
-    }
-}
-
 std::optional<int> estraiDallaClasse(Contesto& contesto, Sorteggiatore& sorteggiatore,
                                      const Classe& classe) {
     Dialogo& dialogo = contesto.dialogo;
@@ -77,12 +36,8 @@ std::optional<int> estraiDallaClasse(Contesto& contesto, Sorteggiatore& sorteggi
         return std::nullopt;
     }
     dialogo.scrivi(testi::classe(alunni, contesto.piattaforma.colonne()));
-    std::optional<GiroDellaClasse> giro;
-    std::vector<Alunno> usciti;
-    if (classe.file) {
-        giro.emplace(contesto.piattaforma, contesto.sistema, *classe.file, alunni);
-        usciti = giroRipreso(contesto, *giro, alunni.size());
-    }
+    Estrazioni estrazioni(contesto, sorteggiatore, classe);
+    const bool nelGiro = estrazioni.apri();
     std::vector<Alunno> presenti = presentiDellaClasse(contesto, alunni);
     if (presenti.empty()) {
         dialogo.scrivi(testi::tuttiAssenti());
@@ -90,27 +45,69 @@ std::optional<int> estraiDallaClasse(Contesto& contesto, Sorteggiatore& sorteggi
     }
     // A round gone on with draws first among those not yet drawn, who are
     // chosen among there where they are more than the program reads.
-    const Azione prima = usciti.empty() ? Azione::ancora : Azione::giro;
     std::vector<Alunno> partecipanti =
-        prima == Azione::ancora && presenti.size() > MASSIMO
+        !nelGiro && presenti.size() > MASSIMO
             ? chiPartecipa(contesto, presenti, alunni, testi::domandaChiPartecipa(presenti.size()))
             : presenti;
-    Estrazioni estrazioni(contesto, sorteggiatore, classe, std::move(presenti), std::move(usciti),
-                          std::move(giro));
-    return estrazioni.estrai(std::move(partecipanti), prima);
+    return estrazioni.estrai(std::move(presenti), std::move(partecipanti),
+                             nelGiro ? Azione::giro : Azione::ancora);
 }
 
-Estrazioni::Estrazioni(Contesto& contesto, Sorteggiatore& sorteggiatore, const Classe& classe,
-                       std::vector<Alunno> presenti, std::vector<Alunno> usciti,
-                       std::optional<GiroDellaClasse> giro)
-    : contesto_(contesto), sorteggiatore_(sorteggiatore), classe_(classe),
-      presenti_(std::move(presenti)), usciti_(std::move(usciti)), giro_(std::move(giro)) {
-    if (classe.file) {
-        storico_.emplace(contesto.piattaforma, contesto.sistema, *classe.file);
+Estrazioni::Estrazioni(Contesto& contesto, Sorteggiatore& sorteggiatore, const Classe& classe)
+    : contesto_(contesto), sorteggiatore_(sorteggiatore), classe_(classe) {
+    if (!classe.file) {
+        return;
+    }
+    giro_.emplace(contesto.piattaforma, contesto.sistema, *classe.file, classe.foglio,
+                  classe.alunni);
+    const std::wstring nome = nomeDelFile(*classe.file, contesto.sistema);
+    storico_.emplace(contesto.piattaforma, contesto.sistema, *classe.file,
+                     classe.foglio.empty() ? nome : nome + L", foglio " + classe.foglio, &*giro_);
+}
+
+bool Estrazioni::apri() {
+    if (!giro_) {
+        return false;
+    }
+    Dialogo& dialogo = contesto_.dialogo;
+    const GiroAperto aperto = giro_->apri();
+    for (const std::wstring& storico : storico_->riprendi()) {
+        dialogo.scrivi(testi::storicoRipreso(storico));
+    }
+    switch (aperto.come) {
+    case GiroAperto::Come::nuovo:
+        return false;
+    case GiroAperto::Come::illeggibile:
+        dialogo.scrivi(testi::giroIlleggibile());
+        return false;
+    case GiroAperto::Come::nonTenuto:
+        dialogo.scrivi(testi::giroNonSalvato(aperto.guasto));
+        return false;
+    case GiroAperto::Come::inCorso:
+        break;
+    }
+    dialogo.scrivi(
+        testi::giroInCorso(numeriDi(aperto.usciti), classe_.alunni.size(), aperto.cambiato));
+    std::wstring domanda = testi::domandaGiro();
+    for (;;) {
+        const std::wstring risposta = dialogo.chiedi(domanda);
+        const std::size_t inizio = risposta.find_first_not_of(L" \t");
+        if (inizio == std::wstring::npos) {
+            usciti_ = giro_->usciti();
+            return true;
+        }
+        if (minuscola(risposta[inizio]) == L'n') {
+            dialogo.scrivi(testi::giroNuovo());
+            tenuto(giro_->nuovo());
+            return false;
+        }
+        domanda = testi::ancoraGiro();
     }
 }
 
-int Estrazioni::estrai(std::vector<Alunno> partecipanti, Azione prima) {
+int Estrazioni::estrai(std::vector<Alunno> presenti, std::vector<Alunno> partecipanti,
+                       Azione prima) {
+    presenti_ = std::move(presenti);
     const std::size_t larghezza = cifreDeiNumeri(classe_.alunni);
     for (Azione azione = prima; azione != Azione::chiudi; azione = dopoLEstrazione()) {
         const bool nelGiro = azione == Azione::giro;
@@ -122,32 +119,37 @@ int Estrazioni::estrai(std::vector<Alunno> partecipanti, Azione prima) {
         if (sorteggiati.fine) {
             return *sorteggiati.fine;
         }
-        usciti(sorteggiati.alunni);
-        if (nelGiro && tra.size() == 1) {
-            contesto_.dialogo.scrivi(testi::restaSolo() +
-                                     testi::estratti({tra.front()}, larghezza));
-            continue;
-        }
+        // The one left comes out once, though the program names them twice.
+        const bool soloUno = nelGiro && tra.size() == 1;
+        usciti(sorteggiati.alunni, soloUno ? tra : sorteggiati.alunni);
         contesto_.dialogo.scrivi(
-            testoDegliEstratti(nelGiro ? testi::giro(tra.size()) : testi::estrazione(),
-                               sorteggiati.alunni, tra, larghezza));
+            soloUno ? testi::restaSolo() + testi::estratti(tra, larghezza)
+                    : testoDegliEstratti(nelGiro ? testi::giro(tra.size()) : testi::estrazione(),
+                                         sorteggiati.alunni, tra, larghezza));
     }
+    primaDiChiudere();
     return 0;
 }
 
-void Estrazioni::usciti(const std::vector<Alunno>& estratti) {
-    // Once each, though drawn twice.
-    std::copy_if(estratti.begin(), estratti.end(), std::back_inserter(usciti_),
-                 [this](const Alunno& alunno) { return !alunnoTra(usciti_, alunno); });
-    if (giro_) {
-        tieniIlGiro(contesto_, *giro_, usciti_);
+void Estrazioni::tenuto(const GiroTenuto& tenuto) {
+    if (tenuto.come == GiroTenuto::Come::nonTenuto) {
+        contesto_.dialogo.scrivi(testi::giroNonSalvato(tenuto.guasto));
     }
-    if (!storico_) {
+    usciti_ = giro_->usciti();
+}
+
+void Estrazioni::usciti(const std::vector<Alunno>& estratti,
+                        const std::vector<Alunno>& registrati) {
+    if (!giro_) {
+        // Once each, though drawn twice.
+        std::copy_if(estratti.begin(), estratti.end(), std::back_inserter(usciti_),
+                     [this](const Alunno& alunno) { return !alunnoTra(usciti_, alunno); });
         return;
     }
+    tenuto(giro_->esce(estratti));
     Piattaforma& piattaforma = contesto_.piattaforma;
     const Registrato registrato =
-        storico_->registra(piattaforma.dataEOra(piattaforma.secondo()), estratti);
+        storico_->registra(piattaforma.dataEOra(piattaforma.secondo()), registrati);
     switch (registrato.come) {
     case Registrato::Come::nonScritto:
         contesto_.dialogo.scrivi(testi::storicoNonScritto(storico_->file(), registrato.guasto));
@@ -159,6 +161,20 @@ void Estrazioni::usciti(const std::vector<Alunno>& estratti) {
     case Registrato::Come::ancoraNonScritto:
         break;
     }
+}
+
+void Estrazioni::primaDiChiudere() {
+    if (!storico_) {
+        return;
+    }
+    const InAttesa attesa = storico_->inAttesa();
+    if (attesa.righe == 0) {
+        return;
+    }
+    contesto_.dialogo.scrivi(attesa.conIlGiro
+                                 ? testi::storicoInAttesa(storico_->file(), attesa.righe)
+                                 : testi::storicoPerso(storico_->file(), attesa.perse));
+    contesto_.dialogo.attendiPrimaDiChiudere();
 }
 
 std::vector<Alunno> Estrazioni::delGiro() {
@@ -174,7 +190,12 @@ std::vector<Alunno> Estrazioni::delGiro() {
     }
     gruppo_.clear();
     if (tra.empty()) {
-        usciti_ = senza(usciti_, presenti_);
+        const std::vector<Alunno> restano = senza(usciti_, presenti_);
+        if (giro_) {
+            tenuto(giro_->ricomincia(restano));
+        } else {
+            usciti_ = restano;
+        }
         contesto_.dialogo.scrivi(
             testi::giroDaCapo(numeriDi(senza(senza(classe_.alunni, presenti_), usciti_))));
         tra = presenti_;

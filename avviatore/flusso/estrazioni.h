@@ -24,40 +24,49 @@ enum class Azione { ancora, giro, chiudi };
 
 // The draws of one class, as the teacher asks for them: among those who
 // take part again (N), or among those not yet drawn in the round (R).
-// Each draw's pupils come out in the round, which is kept, and are added
-// to the class's record.
+// Each draw's pupils come out in the round, kept for the class's next
+// opening where it was read from a file, and their row goes into the
+// class's record.
 class Estrazioni {
   public:
-    // `usciti`, the round as it goes on, among `presenti`; where the class
-    // was read from a file, `giro` keeps its round.
-    Estrazioni(Contesto& contesto, Sorteggiatore& sorteggiatore, const Classe& classe,
-               std::vector<Alunno> presenti, std::vector<Alunno> usciti,
-               std::optional<GiroDellaClasse> giro);
+    Estrazioni(Contesto& contesto, Sorteggiatore& sorteggiatore, const Classe& classe);
+    Estrazioni(const Estrazioni&) = delete;
+    Estrazioni& operator=(const Estrazioni&) = delete;
 
-    // Draws as `prima` asks, then among `partecipanti` again, or among
-    // those not yet drawn in the round, as the teacher asks, until the
-    // teacher closes. Participants more than the program reads, who were
-    // never chosen, are those of the first draw. The status to end with.
-    int estrai(std::vector<Alunno> partecipanti, Azione prima);
+    // The round as it was left, said, with the rows of the record that
+    // waited to be written; where it went on, the teacher says whether to go
+    // on with it. Whether the first draw is among those not yet drawn.
+    bool apri();
+    // Draws among `presenti`: first as `prima` asks, then among
+    // `partecipanti` again, or among those not yet drawn in the round, as
+    // the teacher asks, until the teacher closes. Participants more than
+    // the program reads, who were never chosen, are those of the first
+    // draw. The status to end with.
+    int estrai(std::vector<Alunno> presenti, std::vector<Alunno> partecipanti, Azione prima);
 
   private:
     // The pupils R draws among.
     std::vector<Alunno> delGiro();
     // The key pressed after a draw.
     Azione dopoLEstrazione();
-    // The pupils of a draw come out in the round, kept, and go into the
-    // record.
-    void usciti(const std::vector<Alunno>& estratti);
+    // The pupils of a draw come out in the round, kept, and `registrati`
+    // go into the record.
+    void usciti(const std::vector<Alunno>& estratti, const std::vector<Alunno>& registrati);
+    // A change of the round, said where it could not be kept.
+    void tenuto(const GiroTenuto& tenuto);
+    // Before the window closes: the draws that wait to be written, said.
+    void primaDiChiudere();
 
     Contesto& contesto_;
     Sorteggiatore& sorteggiatore_;
     const Classe& classe_;
     std::vector<Alunno> presenti_;
-    // Those drawn in the round.
+    // Those drawn in the round, as this window sees them.
     std::vector<Alunno> usciti_;
     // The pupils chosen for the round, where more were left than the
     // program reads.
     std::vector<Alunno> gruppo_;
+    // Where the class was read from a file: its round and its record.
     std::optional<GiroDellaClasse> giro_;
     std::optional<StoricoDellaClasse> storico_;
 };
@@ -66,8 +75,5 @@ class Estrazioni {
 // wide; one drawn twice, where another could have been, is said.
 std::wstring testoDegliEstratti(const std::wstring& titolo, const std::vector<Alunno>& usciti,
                                 const std::vector<Alunno>& tra, std::size_t larghezza);
-
-// Keeps the round of the class; a failure is said, once.
-void tieniIlGiro(Contesto& contesto, GiroDellaClasse& giro, const std::vector<Alunno>& usciti);
 
 #endif

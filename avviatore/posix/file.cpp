@@ -6,15 +6,19 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <memory>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -39,6 +43,10 @@ class Descrittore {
     Descrittore& operator=(const Descrittore&) = delete;
     int get() const {
         return fd_;
+    }
+    // The descriptor, which it no longer closes.
+    int lascia() {
+        return std::exchange(fd_, -1);
     }
     bool chiudi() {
         const int fd = fd_;
@@ -119,6 +127,10 @@ Guasto guastoDi(int errore) {
         return {Guasto::Tipo::accessoNegato, {}};
     case EISDIR:
         return {Guasto::Tipo::cartella, {}};
+    case ELOOP:
+        return {Guasto::Tipo::collegamento, {}};
+    case ENXIO:
+        return {Guasto::Tipo::nonRegolare, {}};
     case ENOEXEC:
         return {Guasto::Tipo::nonEseguibile, {}};
     default:
@@ -178,11 +190,16 @@ Esito<std::string> leggiTutto(int fd, std::size_t massimo) {
     return byte;
 }
 
-Esito<std::string> Posix::leggiFile(const std::wstring& percorso, std::size_t massimo) {
-    // Opened without waiting, as a FIFO would have it wait for a writer,
-    // and then refused unless it is a file of the disk.
-    const Descrittore aperto(
-        ::open(perIlSistema(percorso).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+namespace {
+
+// A file opened without waiting, as a FIFO would have it wait for a writer,
+// and then read whole unless it is no file of the disk. `senzaCollegamenti`
+// refuses a link in its place.
+Esito<std::string> leggiRegolare(const std::wstring& percorso, std::size_t massimo,
+                                 bool senzaCollegamenti) {
+    const int modi =
+        O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (senzaCollegamenti ? O_NOFOLLOW : 0);
+    const Descrittore aperto(::open(perIlSistema(percorso).c_str(), modi));
     struct stat dati {};
     if (aperto.get() < 0 || fstat(aperto.get(), &dati) != 0) {
         return guastoDi(errno);
@@ -208,15 +225,72 @@ Esito<std::string> Posix::leggiFile(const std::wstring& percorso, std::size_t ma
     return letto;
 }
 
-Esito<Fatto> Posix::sostituisciFile(const std::wstring& percorso, std::string_view byte) {
-    // Written beside it and synced, then put in its place in one step.
-    const std::string finale = perIlSistema(percorso);
-    const std::string nuovo = finale + ".nuovo";
-    Descrittore scritto(
-        ::open(nuovo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0600));
-    if (scritto.get() < 0) {
+// A file of the launcher's opened as `modi` ask, no link followed and
+// nothing waited for, and kept only where it is a regular file.
+Esito<int> apriProprio(const std::string& percorso, int modi, mode_t permessi) {
+    Descrittore aperto(
+        ::open(percorso.c_str(), modi | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, permessi));
+    struct stat dati {};
+    if (aperto.get() < 0 || fstat(aperto.get(), &dati) != 0) {
         return guastoDi(errno);
     }
+    if (!S_ISREG(dati.st_mode)) {
+        return Guasto{
+            S_ISDIR(dati.st_mode) ? Guasto::Tipo::cartella : Guasto::Tipo::nonRegolare, {}, 0};
+    }
+    fcntl(aperto.get(), F_SETFL, fcntl(aperto.get(), F_GETFL) & ~O_NONBLOCK);
+    return aperto.lascia();
+}
+
+// A name for a new file beside `finale`, which no other file has had.
+std::string accanto(const std::string& finale) {
+    std::uint64_t caso = 0;
+    if (getrandom(&caso, sizeof caso, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof caso)) {
+        caso =
+            static_cast<std::uint64_t>(getpid()) ^ static_cast<std::uint64_t>(std::time(nullptr));
+    }
+    char segno[17];
+    std::snprintf(segno, sizeof segno, "%016llx", static_cast<unsigned long long>(caso));
+    return finale + ".nuovo-" + segno;
+}
+
+// The lock of a file, let go as its descriptor closes.
+class BloccoPosix final : public Blocco {
+  public:
+    explicit BloccoPosix(int fd) : aperto_(fd) {}
+
+  private:
+    Descrittore aperto_;
+};
+
+} // namespace
+
+Esito<std::string> Posix::leggiFile(const std::wstring& percorso, std::size_t massimo) {
+    return leggiRegolare(percorso, massimo, false);
+}
+
+Esito<std::string> Posix::leggiProprio(const std::wstring& percorso, std::size_t massimo) {
+    return leggiRegolare(percorso, massimo, true);
+}
+
+Esito<Fatto> Posix::sostituisciFile(const std::wstring& percorso, std::string_view byte) {
+    // Written into a file made new beside it, which O_EXCL keeps from being
+    // one planted there, synced, then put in its place in one step.
+    const std::string finale = perIlSistema(percorso);
+    std::string nuovo;
+    int fd = -1;
+    for (int tentativo = 0; fd < 0 && tentativo < 3; ++tentativo) {
+        nuovo = accanto(finale);
+        fd = ::open(nuovo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                    0600);
+        if (fd < 0 && errno != EEXIST) {
+            break;
+        }
+    }
+    if (fd < 0) {
+        return guastoDi(errno);
+    }
+    Descrittore scritto(fd);
     if (!scriviTutto(scritto.get(), byte) || fsync(scritto.get()) != 0 || !scritto.chiudi() ||
         ::rename(nuovo.c_str(), finale.c_str()) != 0) {
         const int errore = errno;
@@ -232,13 +306,56 @@ Esito<Fatto> Posix::sostituisciFile(const std::wstring& percorso, std::string_vi
     return Fatto{};
 }
 
-Esito<Fatto> Posix::aggiungiAlFile(const std::wstring& percorso, std::string_view byte) {
-    Descrittore aperto(::open(perIlSistema(percorso).c_str(),
-                              O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
-    if (aperto.get() < 0 || !scriviTutto(aperto.get(), byte) || !aperto.chiudi()) {
+Esito<Fatto> Posix::aggiungiRighe(const std::wstring& percorso, std::string_view inizio,
+                                  std::string_view righe) {
+    const Esito<int> aperto = apriProprio(perIlSistema(percorso), O_RDWR | O_CREAT, 0666);
+    if (!aperto) {
+        return aperto.guasto();
+    }
+    Descrittore scritto(*aperto);
+    struct stat dati {};
+    if (fstat(scritto.get(), &dati) != 0) {
+        return guastoDi(errno);
+    }
+    // An empty file gets its beginning; one that ends in the middle of a
+    // line, as a write cut short elsewhere left it, a line end first.
+    const off_t prima = dati.st_size;
+    std::string byte;
+    char ultimo = '\n';
+    if (prima == 0) {
+        byte = std::string(inizio);
+    } else if (::pread(scritto.get(), &ultimo, 1, prima - 1) == 1 && ultimo != '\n') {
+        byte = "\r\n";
+    }
+    byte += righe;
+    // At the end, whole or not at all: what a full disk let through is
+    // taken back.
+    if (::lseek(scritto.get(), 0, SEEK_END) != prima || !scriviTutto(scritto.get(), byte) ||
+        fsync(scritto.get()) != 0) {
+        const int errore = errno;
+        static_cast<void>(ftruncate(scritto.get(), prima));
+        return guastoDi(errore);
+    }
+    if (!scritto.chiudi()) {
         return guastoDi(errno);
     }
     return Fatto{};
+}
+
+Esito<std::unique_ptr<Blocco>> Posix::blocca(const std::wstring& percorso) {
+    const Esito<int> aperto = apriProprio(perIlSistema(percorso), O_RDWR | O_CREAT, 0600);
+    if (!aperto) {
+        return aperto.guasto();
+    }
+    auto blocco = std::make_unique<BloccoPosix>(*aperto);
+    int esito = 0;
+    do {
+        esito = flock(*aperto, LOCK_EX);
+    } while (esito != 0 && errno == EINTR);
+    if (esito != 0) {
+        return guastoDi(errno);
+    }
+    return std::unique_ptr<Blocco>(std::move(blocco));
 }
 
 std::vector<std::wstring> Posix::file(const std::wstring& cartella) {
@@ -283,18 +400,21 @@ Esito<std::wstring> Posix::documenti() {
 }
 
 Esito<std::wstring> Posix::cartellaDelloStato() {
-    // As the freedesktop.org rules say: $XDG_STATE_HOME, or else
-    // ~/.local/state; the launcher's own folder in it, for the teacher alone.
+    // The folder $SORTEGGIO_STATO names, as a school's technician may set
+    // it; else, as the freedesktop.org rules say, $XDG_STATE_HOME, or else
+    // ~/.local/state: the launcher's own folder in it, for the teacher alone.
+    const char* scelta = std::getenv("SORTEGGIO_STATO");
     const char* stato = std::getenv("XDG_STATE_HOME");
-    std::string base;
-    if (stato != nullptr && *stato == '/') {
-        base = stato;
+    std::string cartella;
+    if (scelta != nullptr && *scelta == '/') {
+        cartella = scelta;
+    } else if (stato != nullptr && *stato == '/') {
+        cartella = std::string(stato) + "/sorteggio";
     } else if (const std::optional<std::string> home = casa()) {
-        base = *home + "/.local/state";
+        cartella = *home + "/.local/state/sorteggio";
     } else {
         return Guasto{Guasto::Tipo::senzaCasa, {}, 0};
     }
-    const std::string cartella = base + "/sorteggio";
     if (!creaConLeCartelleSopra(cartella, 0700)) {
         return guastoDi(errno);
     }

@@ -4,6 +4,7 @@
 #include "limiti.h"
 #include "risposte.h"
 #include "testi.h"
+#include "visibile.h"
 
 namespace {
 
@@ -14,9 +15,10 @@ constexpr std::size_t COLONNE_MINIME = 21;
 
 void Dialogo::scrivi(const std::wstring& testo) {
     const std::size_t colonne = console_.colonne();
+    const std::wstring mostrato = visibile(testo);
     // One column short of the window's width: a line that fills it would
     // leave the cursor at the start of the next.
-    console_.scrivi(colonne >= COLONNE_MINIME ? aCapo(testo, colonne - 1) : testo);
+    console_.scrivi(colonne >= COLONNE_MINIME ? aCapo(mostrato, colonne - 1) : mostrato);
 }
 
 std::wstring Dialogo::chiedi(const std::wstring& domanda) {

@@ -3,6 +3,7 @@
 #include "frasi.h"
 #include "testo.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace testi {
@@ -27,7 +28,11 @@ std::wstring programma(Sistema sistema) {
 }
 
 std::wstring tra(const std::wstring& nome) {
-    return L"\u00AB" + nome + L"\u00BB";
+    // One line at most, however long what is quoted.
+    constexpr std::size_t CARATTERI = 60;
+    std::wstring breve = nome.size() > CARATTERI ? nome.substr(0, CARATTERI - 1) + L"\u2026" : nome;
+    std::replace(breve.begin(), breve.end(), L'\n', L' ');
+    return L"\u00AB" + breve + L"\u00BB";
 }
 
 std::wstring motivo(const Guasto& guasto) {
@@ -44,6 +49,8 @@ std::wstring motivo(const Guasto& guasto) {
         return L"è una cartella";
     case Guasto::Tipo::nonRegolare:
         return L"non è un file, ma un dispositivo o il canale di un altro programma";
+    case Guasto::Tipo::collegamento:
+        return L"è un collegamento a un altro file, che qui non si segue";
     case Guasto::Tipo::nonEseguibile:
         return L"non è un programma che il sistema sappia avviare";
     case Guasto::Tipo::troppoGrande:

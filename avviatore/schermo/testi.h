@@ -111,6 +111,12 @@ std::wstring giroNonSalvato(const Guasto& guasto);
 // could, with the draws kept meanwhile.
 std::wstring storicoNonScritto(const std::wstring& file, const Guasto& guasto);
 std::wstring storicoDiNuovoScritto(const std::wstring& file);
+// The draws that waited from the last time, now written in `file`.
+std::wstring storicoRipreso(const std::wstring& file);
+// As the window closes, the `righe` draws not written in `file`, which wait
+// with the round; or `righe`, which could be kept nowhere, and are lost.
+std::wstring storicoInAttesa(const std::wstring& file, std::size_t righe);
+std::wstring storicoPerso(const std::wstring& file, const std::vector<std::string>& righe);
 
 // The draw's title: among everyone, or among the `rimasti` not yet drawn,
 // or the one left.

@@ -2,6 +2,7 @@
 #include "impaginazione.h"
 #include "risposte.h"
 #include "testi.h"
+#include "unicode.h"
 
 #include <algorithm>
 
@@ -158,11 +159,39 @@ std::wstring giroNonSalvato(const Guasto& guasto) {
 
 std::wstring storicoNonScritto(const std::wstring& file, const Guasto& guasto) {
     return L"Non riesco a scrivere le estrazioni in " + file + L": " + motivo(guasto) +
-           L". Le tengo da parte, e riprovo alla prossima.\n";
+           L". Le tengo da parte, e riprovo a ogni estrazione.\n";
 }
 
 std::wstring storicoDiNuovoScritto(const std::wstring& file) {
     return L"Ora le estrazioni sono scritte in " + file + L", anche quelle tenute da parte.\n";
+}
+
+std::wstring storicoRipreso(const std::wstring& file) {
+    return L"Ho scritto in " + file +
+           L" le estrazioni tenute da parte dall'ultima volta, che non si erano potute scrivere.\n";
+}
+
+std::wstring storicoInAttesa(const std::wstring& file, std::size_t righe) {
+    const bool una = righe == 1;
+    return (una ? L"\nL'ultima estrazione non è scritta in "
+                : L"\nLe ultime " + std::to_wstring(righe) + L" estrazioni non sono scritte in ") +
+           file + (una ? L": la tengo" : L": le tengo") +
+           L" da parte con il giro della classe, e " + (una ? L"la" : L"le") +
+           L" scrivo la prossima volta che aprite questa classe, se si potrà.\n";
+}
+
+std::wstring storicoPerso(const std::wstring& file, const std::vector<std::string>& righe) {
+    std::wstring testo = L"\nNon sono riuscito né a scrivere in " + file +
+                         L" né a tenere da parte queste estrazioni, che chiudendo si perdono: "
+                         L"annotatele.\n";
+    for (const std::string& riga : righe) {
+        // The record's row as the teacher reads it: its fields between
+        // blanks.
+        std::wstring testoDellaRiga = daUtf8Esatto(riga.substr(0, riga.find('\r')));
+        std::replace(testoDellaRiga.begin(), testoDellaRiga.end(), L';', L' ');
+        testo += L"  " + testoDellaRiga + L"\n";
+    }
+    return testo;
 }
 
 std::wstring estratti(const std::vector<Alunno>& estratti, std::size_t larghezza) {

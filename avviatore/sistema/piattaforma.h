@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,15 @@ class Orologio {
     virtual void attendi(std::chrono::milliseconds durata);
 };
 
+// A lock held on a file, let go when it is destroyed.
+class Blocco {
+  public:
+    virtual ~Blocco() = default;
+    Blocco() = default;
+    Blocco(const Blocco&) = delete;
+    Blocco& operator=(const Blocco&) = delete;
+};
+
 // Files and folders, by paths in the form the system's calls take.
 class Disco {
   public:
@@ -82,12 +92,29 @@ class Disco {
     // A whole file, if it is a file of the disk and holds no more than
     // `massimo` bytes; nothing else is read from, nor waited for.
     virtual Esito<std::string> leggiFile(const std::wstring& percorso, std::size_t massimo) = 0;
-    // Writes `byte` as the whole of a file, made anew in its place, so that
-    // the file holds either what it held or all of `byte`, whatever stops
-    // the writing.
+
+    // The launcher's own files, the round and the record of the draws,
+    // which a link or a device planted in their place must not turn
+    // elsewhere: no link is followed, only a regular file is read or
+    // written, and nothing waits on a FIFO.
+    // A whole file of the launcher's, as leggiFile.
+    virtual Esito<std::string> leggiProprio(const std::wstring& percorso, std::size_t massimo) = 0;
+    // Writes `byte` as the whole of a file of the launcher's: into a file
+    // made new beside it, which nothing else made, then put in its place;
+    // it holds either what it held or all of `byte`, whatever stops the
+    // writing.
     virtual Esito<Fatto> sostituisciFile(const std::wstring& percorso, std::string_view byte) = 0;
-    // Adds `byte` at the end of a file, which it makes if there is none.
-    virtual Esito<Fatto> aggiungiAlFile(const std::wstring& percorso, std::string_view byte) = 0;
+    // Adds `righe` at the end of a file of the launcher's, whole or not at
+    // all, on a line of their own (CR LF ends the line before, where the
+    // file ends in the middle of one); where it makes the file, `inizio`
+    // comes first.
+    virtual Esito<Fatto> aggiungiRighe(const std::wstring& percorso, std::string_view inizio,
+                                       std::string_view righe) = 0;
+    // The lock of `percorso`, a file of the launcher's made for it, which
+    // one holder at a time has, of whatever process: waited for, and let
+    // go with the Blocco.
+    virtual Esito<std::unique_ptr<Blocco>> blocca(const std::wstring& percorso) = 0;
+
     // The names of the files of a folder that its user sees (no folders, no
     // hidden files), in the order the system's file manager shows them.
     virtual std::vector<std::wstring> file(const std::wstring& cartella) = 0;

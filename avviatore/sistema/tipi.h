@@ -25,6 +25,7 @@ struct Guasto {
         inUso,         // another program holds it and lets nobody read it
         cartella,      // a folder, where a file was meant
         nonRegolare,   // a device, a pipe or a terminal, where a file was meant
+        collegamento,  // a link to another file, where the launcher's own was meant
         nonEseguibile, // a file the system cannot start as a program
         incompleto,    // the file was cut short while it was read
         troppoGrande,  // larger than the reader was allowed to read
@@ -58,6 +59,9 @@ template <class T> class Esito {
         return std::get<0>(stato_);
     }
     const T* operator->() const {
+        return &std::get<0>(stato_);
+    }
+    T* operator->() {
         return &std::get<0>(stato_);
     }
     // Why it failed; only where it did.

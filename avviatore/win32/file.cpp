@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <bcrypt.h>
+#include <cstdint>
+#include <cwchar>
+#include <memory>
 #include <shlobj.h>
 #include <shlwapi.h>
+#include <utility>
 
 namespace {
 
@@ -112,21 +116,36 @@ Esito<std::string> leggiTutto(HANDLE h, std::size_t massimo) {
     return letto;
 }
 
-Esito<std::string> Win32::leggiFile(const std::wstring& percorso, std::size_t massimo) {
-    // Shared every way, so that a list left open in Excel or Notepad can
-    // still be read.
-    const Maniglia aperto(CreateFileW(percorso.c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+namespace {
+
+// A handle of a file of the disk, as `apri` opened it: a link's own, where
+// the flags take it so, is refused as a link; a device or a pipe, as
+// \\.\pipe\... or CON, is no file to wait on.
+Esito<Maniglia> suDisco(Maniglia aperto) {
     if (!aperto) {
         return guastoDi(GetLastError());
     }
-    // A device or a pipe, as \\.\pipe\... or CON, is no file to wait on.
-    if (GetFileType(aperto.get()) != FILE_TYPE_DISK) {
+    BY_HANDLE_FILE_INFORMATION informazioni{};
+    if (GetFileType(aperto.get()) != FILE_TYPE_DISK ||
+        GetFileInformationByHandle(aperto.get(), &informazioni) == 0) {
         return Guasto{Guasto::Tipo::nonRegolare, {}, 0};
     }
+    if ((informazioni.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        return Guasto{Guasto::Tipo::collegamento, {}, 0};
+    }
+    if ((informazioni.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return Guasto{Guasto::Tipo::cartella, {}, 0};
+    }
+    return aperto;
+}
+
+// A whole file, already opened.
+Esito<std::string> letto(Esito<Maniglia> aperto, std::size_t massimo) {
+    if (!aperto) {
+        return aperto.guasto();
+    }
     LARGE_INTEGER dimensione{};
-    if (GetFileSizeEx(aperto.get(), &dimensione) == 0) {
+    if (GetFileSizeEx(aperto->get(), &dimensione) == 0) {
         return guastoDi(GetLastError());
     }
     if (static_cast<unsigned long long>(dimensione.QuadPart) > massimo) {
@@ -135,19 +154,77 @@ Esito<std::string> Win32::leggiFile(const std::wstring& percorso, std::size_t ma
     // Read to the size it had: one that shrank or grew meanwhile was cut
     // short, or is read as it was.
     const auto attesi = static_cast<std::size_t>(dimensione.QuadPart);
-    Esito<std::string> letto = leggiTutto(aperto.get(), attesi);
-    if (letto ? letto->size() < attesi : letto.guasto().tipo == Guasto::Tipo::troppoGrande) {
+    Esito<std::string> byte = leggiTutto(aperto->get(), attesi);
+    if (byte ? byte->size() < attesi : byte.guasto().tipo == Guasto::Tipo::troppoGrande) {
         return Guasto{Guasto::Tipo::incompleto, {}, 0};
     }
-    return letto;
+    return byte;
+}
+
+// A file of the launcher's, its own handle where it is a link, opened with
+// `accesso` as `come` says.
+Esito<Maniglia> apriProprio(const std::wstring& percorso, DWORD accesso, DWORD come) {
+    return suDisco(
+        Maniglia(CreateFileW(percorso.c_str(), accesso, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                             come, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr)));
+}
+
+// A name for a new file beside `finale`, which no other file has had.
+std::wstring accanto(const std::wstring& finale) {
+    std::uint64_t caso = GetTickCount64() ^ GetCurrentProcessId();
+    BCryptGenRandom(nullptr, reinterpret_cast<PUCHAR>(&caso), sizeof caso,
+                    BCRYPT_USE_SYSTEM_PREFERRED_RNG);
+    wchar_t segno[17];
+    std::swprintf(segno, sizeof segno / sizeof segno[0], L"%016llx",
+                  static_cast<unsigned long long>(caso));
+    return finale + L".nuovo-" + segno;
+}
+
+// The lock of a file, let go with it.
+class BloccoWin32 final : public Blocco {
+  public:
+    explicit BloccoWin32(Maniglia aperto) : aperto_(std::move(aperto)) {}
+    ~BloccoWin32() override {
+        OVERLAPPED dove{};
+        UnlockFileEx(aperto_.get(), 0, MAXDWORD, MAXDWORD, &dove);
+    }
+    BloccoWin32(const BloccoWin32&) = delete;
+    BloccoWin32& operator=(const BloccoWin32&) = delete;
+
+  private:
+    Maniglia aperto_;
+};
+
+} // namespace
+
+Esito<std::string> Win32::leggiFile(const std::wstring& percorso, std::size_t massimo) {
+    // Shared every way, so that a list left open in Excel or Notepad can
+    // still be read.
+    return letto(
+        suDisco(Maniglia(CreateFileW(percorso.c_str(), GENERIC_READ,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))),
+        massimo);
+}
+
+Esito<std::string> Win32::leggiProprio(const std::wstring& percorso, std::size_t massimo) {
+    return letto(apriProprio(percorso, GENERIC_READ, OPEN_EXISTING), massimo);
 }
 
 Esito<Fatto> Win32::sostituisciFile(const std::wstring& percorso, std::string_view dati) {
-    // Written beside it and flushed to the disk, then put in its place in
-    // one step.
-    const std::wstring nuovo = percorso + L".nuovo";
-    Maniglia scritto(CreateFileW(nuovo.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+    // Written into a file made new beside it, which CREATE_NEW keeps from
+    // being one planted there, flushed to the disk, then put in its place
+    // in one step.
+    std::wstring nuovo;
+    Maniglia scritto;
+    for (int tentativo = 0; !scritto && tentativo < 3; ++tentativo) {
+        nuovo = accanto(percorso);
+        scritto = Maniglia(CreateFileW(nuovo.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!scritto && GetLastError() != ERROR_FILE_EXISTS) {
+            break;
+        }
+    }
     if (!scritto) {
         return guastoDi(GetLastError());
     }
@@ -163,13 +240,57 @@ Esito<Fatto> Win32::sostituisciFile(const std::wstring& percorso, std::string_vi
     return Fatto{};
 }
 
-Esito<Fatto> Win32::aggiungiAlFile(const std::wstring& percorso, std::string_view dati) {
-    const Maniglia aperto(CreateFileW(percorso.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                                      OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!aperto || !scriviTutto(aperto.get(), dati)) {
+Esito<Fatto> Win32::aggiungiRighe(const std::wstring& percorso, std::string_view inizio,
+                                  std::string_view righe) {
+    const Esito<Maniglia> aperto = apriProprio(percorso, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
+    if (!aperto) {
+        return aperto.guasto();
+    }
+    const HANDLE h = aperto->get();
+    LARGE_INTEGER prima{};
+    if (GetFileSizeEx(h, &prima) == 0) {
         return guastoDi(GetLastError());
     }
+    // An empty file gets its beginning; one that ends in the middle of a
+    // line, as a write cut short elsewhere left it, a line end first.
+    std::string daScrivere;
+    if (prima.QuadPart == 0) {
+        daScrivere = std::string(inizio);
+    } else {
+        LARGE_INTEGER penultimo{};
+        penultimo.QuadPart = prima.QuadPart - 1;
+        char ultimo = '\n';
+        DWORD letti = 0;
+        if (SetFilePointerEx(h, penultimo, nullptr, FILE_BEGIN) != 0 &&
+            ReadFile(h, &ultimo, 1, &letti, nullptr) != 0 && letti == 1 && ultimo != '\n') {
+            daScrivere = "\r\n";
+        }
+    }
+    daScrivere += righe;
+    // At the end, whole or not at all: what a full disk let through is
+    // taken back.
+    if (SetFilePointerEx(h, prima, nullptr, FILE_BEGIN) == 0 || !scriviTutto(h, daScrivere) ||
+        FlushFileBuffers(h) == 0) {
+        const DWORD errore = GetLastError();
+        if (SetFilePointerEx(h, prima, nullptr, FILE_BEGIN) != 0) {
+            SetEndOfFile(h);
+        }
+        return guastoDi(errore);
+    }
     return Fatto{};
+}
+
+Esito<std::unique_ptr<Blocco>> Win32::blocca(const std::wstring& percorso) {
+    Esito<Maniglia> aperto = apriProprio(percorso, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
+    if (!aperto) {
+        return aperto.guasto();
+    }
+    // Waited for, as long as another window holds it.
+    OVERLAPPED dove{};
+    if (LockFileEx(aperto->get(), LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &dove) == 0) {
+        return guastoDi(GetLastError());
+    }
+    return std::unique_ptr<Blocco>(std::make_unique<BloccoWin32>(std::move(*aperto)));
 }
 
 std::vector<std::wstring> Win32::file(const std::wstring& cartella) {
@@ -216,13 +337,23 @@ Esito<std::wstring> Win32::documenti() {
 }
 
 Esito<std::wstring> Win32::cartellaDelloStato() {
-    // The account's own folder of this computer, %LOCALAPPDATA%, which
-    // roams with no profile: the launcher's folder in it.
-    Esito<std::wstring> locale = cartellaNota(FOLDERID_LocalAppData);
-    if (!locale) {
-        return locale;
+    // The folder %SORTEGGIO_STATO% names, as a school's technician may set
+    // it for a lab; else the account's own folder of this computer, which
+    // roams with no profile, %LOCALAPPDATA%: the launcher's folder in it.
+    std::wstring scelta(32768, L'\0');
+    const DWORD n = GetEnvironmentVariableW(L"SORTEGGIO_STATO", scelta.data(),
+                                            static_cast<DWORD>(scelta.size()));
+    scelta.resize(n < scelta.size() ? n : 0);
+    std::wstring cartella;
+    if (scelta.size() > 2 && (scelta[1] == L':' || scelta.rfind(L"\\\\", 0) == 0)) {
+        cartella = scelta;
+    } else {
+        Esito<std::wstring> locale = cartellaNota(FOLDERID_LocalAppData);
+        if (!locale) {
+            return locale;
+        }
+        cartella = unisci(*locale, L"sorteggio", Sistema::windows);
     }
-    const std::wstring cartella = unisci(*locale, L"sorteggio", Sistema::windows);
     if (CreateDirectoryW(percorsoEsteso(cartella).c_str(), nullptr) == 0 &&
         GetLastError() != ERROR_ALREADY_EXISTS) {
         return guastoDi(GetLastError());

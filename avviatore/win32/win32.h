@@ -30,8 +30,11 @@ class Win32 final : public Piattaforma {
     std::wstring completo(const std::wstring& percorso) override;
     Voce voce(const std::wstring& percorso) override;
     Esito<std::string> leggiFile(const std::wstring& percorso, std::size_t massimo) override;
+    Esito<std::string> leggiProprio(const std::wstring& percorso, std::size_t massimo) override;
     Esito<Fatto> sostituisciFile(const std::wstring& percorso, std::string_view dati) override;
-    Esito<Fatto> aggiungiAlFile(const std::wstring& percorso, std::string_view dati) override;
+    Esito<Fatto> aggiungiRighe(const std::wstring& percorso, std::string_view inizio,
+                               std::string_view righe) override;
+    Esito<std::unique_ptr<Blocco>> blocca(const std::wstring& percorso) override;
     std::vector<std::wstring> file(const std::wstring& cartella) override;
     Esito<std::wstring> documenti() override;
     Esito<std::wstring> cartellaDelloStato() override;

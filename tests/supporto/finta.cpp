@@ -3,6 +3,7 @@
 #include "regole.h"
 #include "unicode.h"
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -191,10 +192,19 @@ Voce Finta::voce(const std::wstring& percorso) {
     if (cartelle_.count(percorso) != 0) {
         return Voce::cartella;
     }
+    if (collegamenti_.count(percorso) != 0 || dispositivi_.count(percorso) != 0) {
+        return Voce::file;
+    }
     return file_.count(percorso) != 0 ? Voce::file : Voce::assente;
 }
 
 Esito<std::string> Finta::leggiFile(const std::wstring& percorso, std::size_t massimo) {
+    if (const auto link = collegamenti_.find(percorso); link != collegamenti_.end()) {
+        return leggiFile(link->second, massimo);
+    }
+    if (dispositivi_.count(percorso) != 0) {
+        return Guasto{Guasto::Tipo::nonRegolare, {}, 0};
+    }
     const auto trovato = file_.find(percorso);
     if (trovato == file_.end()) {
         return Guasto{Guasto::Tipo::nonEsiste, {}, 0};
@@ -208,20 +218,89 @@ Esito<std::string> Finta::leggiFile(const std::wstring& percorso, std::size_t ma
     return trovato->second.byte;
 }
 
+void Finta::collegamento(const std::wstring& percorso, const std::wstring& a) {
+    collegamenti_[delSistema(percorso)] = delSistema(a);
+}
+
+void Finta::dispositivo(const std::wstring& percorso) {
+    dispositivi_.insert(delSistema(percorso));
+}
+
+std::optional<Guasto> Finta::nonProprio(const std::wstring& percorso) const {
+    if (collegamenti_.count(percorso) != 0) {
+        return Guasto{Guasto::Tipo::collegamento, {}, 0};
+    }
+    if (dispositivi_.count(percorso) != 0) {
+        return Guasto{Guasto::Tipo::nonRegolare, {}, 0};
+    }
+    return std::nullopt;
+}
+
+Esito<std::string> Finta::leggiProprio(const std::wstring& percorso, std::size_t massimo) {
+    if (std::optional<Guasto> guasto = nonProprio(percorso)) {
+        return *guasto;
+    }
+    return leggiFile(percorso, massimo);
+}
+
 Esito<Fatto> Finta::sostituisciFile(const std::wstring& percorso, std::string_view byte) {
     if (std::optional<Guasto> guasto = fallisce(percorso)) {
         return *guasto;
     }
+    // Put in the place of a link or a device, not into what it leads to.
+    collegamenti_.erase(percorso);
+    dispositivi_.erase(percorso);
     file_[percorso] = {std::string(byte), std::nullopt};
     return Fatto{};
 }
 
-Esito<Fatto> Finta::aggiungiAlFile(const std::wstring& percorso, std::string_view byte) {
+Esito<Fatto> Finta::aggiungiRighe(const std::wstring& percorso, std::string_view inizio,
+                                  std::string_view nuove) {
+    if (std::optional<Guasto> guasto = nonProprio(percorso)) {
+        return *guasto;
+    }
     if (std::optional<Guasto> guasto = fallisce(percorso)) {
         return *guasto;
     }
-    file_[percorso].byte += byte;
+    std::string& byte = file_[percorso].byte;
+    if (byte.empty()) {
+        byte = std::string(inizio);
+    } else if (byte.back() != '\n') {
+        byte += "\r\n";
+    }
+    byte += nuove;
     return Fatto{};
+}
+
+namespace {
+
+// A lock of the made-up system: it counts those held.
+class BloccoFinto final : public Blocco {
+  public:
+    explicit BloccoFinto(std::size_t& bloccati) : bloccati_(bloccati) {
+        ++bloccati_;
+    }
+    ~BloccoFinto() override {
+        --bloccati_;
+    }
+    BloccoFinto(const BloccoFinto&) = delete;
+    BloccoFinto& operator=(const BloccoFinto&) = delete;
+
+  private:
+    std::size_t& bloccati_;
+};
+
+} // namespace
+
+Esito<std::unique_ptr<Blocco>> Finta::blocca(const std::wstring& percorso) {
+    if (std::optional<Guasto> guasto = nonProprio(percorso)) {
+        return *guasto;
+    }
+    if (primaDelBlocco) {
+        primaDelBlocco(*this);
+    }
+    ++blocchi;
+    return std::unique_ptr<Blocco>(std::make_unique<BloccoFinto>(bloccati));
 }
 
 std::vector<std::wstring> Finta::file(const std::wstring& cartella) {

@@ -38,9 +38,20 @@ class Finta final : public Piattaforma {
     // A file's bytes, as the core wrote them; nothing where there is none.
     std::optional<std::string> scritto(const std::wstring& percorso) const;
     // A file that cannot be written, and why: the first `volte` times it is
-    // written to, or always.
+    // written to, or always. Nothing of what was to be written stays.
     void nonScrivibile(const std::wstring& percorso, Guasto guasto,
                        std::size_t volte = std::numeric_limits<std::size_t>::max());
+    // A link at `percorso` to the file `a`, which a file's reading follows
+    // and the launcher's own files do not.
+    void collegamento(const std::wstring& percorso, const std::wstring& a);
+    // A FIFO, or a device, at `percorso`: no file.
+    void dispositivo(const std::wstring& percorso);
+    // What runs each time a lock is taken, as another window would act
+    // just before: a test's hand on the files.
+    std::function<void(Finta&)> primaDelBlocco;
+    // How many locks are held now, and have been in all.
+    std::size_t bloccati = 0;
+    std::size_t blocchi = 0;
     // The files a folder lists, in the order the system's file manager
     // shows them.
     void elenca(const std::wstring& cartella, std::vector<std::wstring> nomi);
@@ -105,8 +116,11 @@ class Finta final : public Piattaforma {
     std::wstring completo(const std::wstring& percorso) override;
     Voce voce(const std::wstring& percorso) override;
     Esito<std::string> leggiFile(const std::wstring& percorso, std::size_t massimo) override;
+    Esito<std::string> leggiProprio(const std::wstring& percorso, std::size_t massimo) override;
     Esito<Fatto> sostituisciFile(const std::wstring& percorso, std::string_view byte) override;
-    Esito<Fatto> aggiungiAlFile(const std::wstring& percorso, std::string_view byte) override;
+    Esito<Fatto> aggiungiRighe(const std::wstring& percorso, std::string_view inizio,
+                               std::string_view nuove) override;
+    Esito<std::unique_ptr<Blocco>> blocca(const std::wstring& percorso) override;
     std::vector<std::wstring> file(const std::wstring& cartella) override;
     Esito<std::wstring> documenti() override;
     Esito<std::wstring> cartellaDelloStato() override;
@@ -128,6 +142,8 @@ class Finta final : public Piattaforma {
         std::optional<Guasto> guasto;
     };
     std::map<std::wstring, FileFinto> file_;
+    std::map<std::wstring, std::wstring> collegamenti_;
+    std::set<std::wstring> dispositivi_;
     std::set<std::wstring> cartelle_;
     std::map<std::wstring, std::vector<std::wstring>> elenchi_;
     std::map<std::wstring, Guasto> impossibili_;
@@ -138,6 +154,8 @@ class Finta final : public Piattaforma {
     std::map<std::wstring, NonScrivibile> nonScrivibili_;
     // Whether a write to `percorso` fails now: its reason.
     std::optional<Guasto> fallisce(const std::wstring& percorso);
+    // Why a file of the launcher's at `percorso` is none: a link, a device.
+    std::optional<Guasto> nonProprio(const std::wstring& percorso) const;
     // The clock: a calendar second, then the time since it, which only the
     // core's waits and the program's runs move on.
     std::time_t inizio_ = 1798000000;

@@ -1,0 +1,61 @@
+#include "identita.h"
+
+#include "percorsi.h"
+#include "testo.h"
+#include "unicode.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+// How many characters of the name the state's files show.
+constexpr std::size_t CARATTERI_NEL_NOME = 40;
+
+// The name less the number a browser or a file manager gives a copy before
+// its ending: "3B (1).csv", "3B(2).csv" are "3B.csv".
+std::wstring senzaCopia(std::wstring nome) {
+    const std::size_t punto = std::min(nome.rfind(L'.'), nome.size());
+    if (punto == 0 || nome[punto - 1] != L')') {
+        return nome;
+    }
+    const std::size_t aperta = nome.rfind(L'(', punto - 1);
+    if (aperta == std::wstring::npos || aperta + 2 >= punto ||
+        !std::all_of(nome.begin() + static_cast<std::ptrdiff_t>(aperta + 1),
+                     nome.begin() + static_cast<std::ptrdiff_t>(punto - 1), cifra)) {
+        return nome;
+    }
+    const std::size_t inizio = aperta > 0 && nome[aperta - 1] == L' ' ? aperta - 1 : aperta;
+    return inizio == 0 ? nome : nome.erase(inizio, punto - inizio);
+}
+
+} // namespace
+
+std::string segno(std::string_view testo) {
+    std::uint64_t h = 14695981039346656037ULL;
+    for (const char c : testo) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ULL;
+    }
+    char esadecimale[17];
+    std::snprintf(esadecimale, sizeof esadecimale, "%016llx", static_cast<unsigned long long>(h));
+    return esadecimale;
+}
+
+IdentitaDellaClasse identitaDi(const std::wstring& file, const std::wstring& foglio,
+                               Sistema sistema) {
+    std::wstring nome = senzaCopia(nomeDelFile(file, sistema));
+    std::transform(nome.begin(), nome.end(), nome.begin(), minuscolaLatina);
+    return {nome, foglio};
+}
+
+std::wstring nomeNelloStato(const IdentitaDellaClasse& identita) {
+    std::wstring leggibile;
+    for (const wchar_t c : identita.nome.substr(0, CARATTERI_NEL_NOME)) {
+        const bool semplice = lettera(c) || cifra(c) || c == L'.' || c == L'-' || c == L'_';
+        leggibile += semplice ? c : L'_';
+    }
+    const std::string marca = segno(inUtf8Esatto(identita.nome + L'\n' + identita.foglio));
+    return leggibile + L"." + std::wstring(marca.begin(), marca.end());
+}
