@@ -1,14 +1,14 @@
 # The window of a console program, shown in a tmux pane and typed into
 # with tmux's keys, for the launcher's console cases: sourced by
 # prova-avviatore (Windows, under wine) and prova-avvia-sorteggio (Linux).
-# The script that sources it sets `presa` (tmux's socket), `caso`, `attesa`
-# (seconds to wait for the screen), `ingresso` (the file where the stand-in
-# in the program's place keeps what the launcher gave the program at its
-# last run), ASSENTI, TASTI and CHIUDI (what the launcher writes), and
-# defines `estrazioni SEED N`, the draws of its C library's rand(), and
-# `apri`, which starts the program in the pane.
+# The script that sources it sets `presa` (tmux's socket), `lavoro` (the
+# case's work folder), `caso`, `attesa` (seconds to wait for the screen),
+# `ingresso` (the file where the stand-in in the program's place keeps what
+# the launcher gave the program at its last run), ASSENTI, TASTI and CHIUDI
+# (what the launcher writes), and defines `estrazioni SEED N`, the draws of
+# its C library's rand(), and `apri`, which starts the program in the pane.
 # shellcheck shell=bash
-# shellcheck disable=SC2154 # presa, caso and attesa are the sourcing script's
+# shellcheck disable=SC2154 # presa, lavoro, caso and attesa are the sourcing script's
 
 # What the console shows, less trailing blanks and empty lines; wrapped
 # lines joined.
@@ -21,6 +21,26 @@ schermo() {
 chiudi_terminale() {
     tmux -S "$presa" kill-server 2>/dev/null || true
     rm -f "$presa"
+}
+# chiavetta DIR SIZE: a small disk of the case's own at DIR, as a stick is,
+# taken away with the case; without one (not root), the case is skipped.
+chiavetta() {
+    mkdir -p "$1"
+    if ((EUID != 0)) || ! mount -t tmpfs -o "size=$2" tmpfs "$1" 2>/dev/null; then
+        echo "$(basename "$0"): $caso: skipped, as it needs a tmpfs of its own (root)"
+        exit 77
+    fi
+    chiavette+=("$1")
+}
+chiavette=()
+# pulisci: at the case's end, its windows (`presa`, and a second one at
+# `presa`-2) and its disks go, and the work folder with them.
+pulisci() {
+    local m
+    tmux -S "$presa" kill-server 2>/dev/null || true
+    tmux -S "$lavoro/tmux-2" kill-server 2>/dev/null || true
+    for m in ${chiavette[@]+"${chiavette[@]}"}; do umount "$m" 2>/dev/null || true; done
+    rm -rf "$lavoro"
 }
 fallisci() {
     echo "$(basename "$0"): $caso: $*; the console shows:" >&2
@@ -62,6 +82,14 @@ rispondi() {
     aspetta "$1"
     prima=$(date +%s)
     tasti "$2"
+}
+# ancora KEY COUNT: after the draw's first second, KEY draws again, and the
+# screen shows its COUNT-th draw; notes the second before it.
+ancora() {
+    sleep 1.5
+    prima=$(date +%s)
+    tmux -S "$presa" send-keys "$1"
+    aspetta "$TASTI" "$2"
 }
 # finisce STATUS: the launcher ends with STATUS.
 finisce() {

@@ -1,0 +1,137 @@
+# The launcher's cases of the disk it keeps the record and the round on, the
+# same on both systems: sourced, after finestra.sh, by prova-avviatore and
+# prova-avvia-sorteggio, which define `avvia FILE`, `percorso PATH` (PATH as
+# the launcher names it), `avvisato` (the launcher, which has said something
+# that must be read, ends with 0) and `giri` (the folder where it keeps the
+# rounds).
+# Each case draws once or more from 3C.txt, whose record is
+# Estrazioni/3C.csv beside it. TRE is three pupils, for the other cases too.
+# shellcheck shell=bash
+# shellcheck disable=SC2154 # lavoro, presa, giri and TASTI are the sourcing script's
+
+TRE=("De Luca Giulia" "Forlì Nicolò" "Rossi Mario")
+
+# dice TEXT: waits until the console says TEXT, however its lines wrap it.
+dice() {
+    local fine=$((SECONDS + attesa))
+    until schermo | tr '\n' ' ' | tr -s ' ' | grep -qF -- "$1"; do
+        ((SECONDS < fine)) || fallisci "no \"$1\" after $attesa s"
+        sleep 0.2
+    done
+}
+# righe_scritte FILE: how many rows of FILE are draws from 3C.txt.
+righe_scritte() {
+    grep -c ';3C.txt'$'\r''$' "$1" || true
+}
+# una_estrazione [FILE]: the launcher on FILE (3C.txt) draws once, and Esc
+# closes it, once what it says of the record is read.
+una_estrazione() {
+    local alunni
+    mapfile -t alunni < <(numerati "${TRE[@]}")
+    avvia "${1:-$lavoro/3C.txt}"
+    rispondi "$ASSENTI" ""
+    aspetta "$TASTI"
+    estratti "${alunni[@]}"
+    sleep 1.5
+    tmux -S "$presa" send-keys Escape
+    avvisato
+}
+
+# A link in the record's place, to a file of the teacher's: not followed,
+# and the draw waits with the round. Linux's only: wine shows a Windows
+# program no link (a Unix one is followed, and its mklink makes none).
+disco_collegamento() {
+    elenco "$lavoro/3C.txt" "${TRE[@]}"
+    mkdir -p "$lavoro/Estrazioni" "$lavoro/casa"
+    printf 'echo benvenuta\n' >"$lavoro/casa/.bashrc"
+    ln -s "$lavoro/casa/.bashrc" "$lavoro/Estrazioni/3C.csv"
+    una_estrazione
+    dice "è un collegamento a un altro file, che qui non si segue. Le tengo da parte"
+    dice "L'ultima estrazione non è scritta in $(percorso "$lavoro/Estrazioni/3C.csv"): la tengo da parte con il giro della classe"
+    [[ $(cat "$lavoro/casa/.bashrc") == 'echo benvenuta' && -L $lavoro/Estrazioni/3C.csv ]] ||
+        fallisci "what the link leads to was written to"
+    grep -q '^da scrivere' "$giri"/*.giro || fallisci "the draw does not wait with the round"
+}
+# A FIFO in the record's place: nothing waits on it.
+disco_fifo() {
+    elenco "$lavoro/3C.txt" "${TRE[@]}"
+    mkdir -p "$lavoro/Estrazioni"
+    mkfifo "$lavoro/Estrazioni/3C.csv"
+    una_estrazione
+    dice "non è un file, ma un dispositivo o il canale di un altro programma. Le tengo da parte"
+}
+# A full disk, the round's folder on it too: no row of the record cut short,
+# and the draws, which could be kept nowhere, shown to be noted.
+disco_pieno() {
+    local storico=$lavoro/chiavetta/Estrazioni/3C.csv alunni
+    chiavetta "$lavoro/chiavetta" 64k
+    elenco "$lavoro/chiavetta/3C.txt" "${TRE[@]}"
+    mkdir -p "$lavoro/chiavetta/Estrazioni"
+    # A record whose last block a row would run past: 10 bytes are left in
+    # it, and none after it once the disk is full.
+    { printf 'Data;Ora\r\n'; head -c $((4096 - 10 - 12)) /dev/zero | tr '\0' 'x'; printf '\r\n'; } >"$storico"
+    dd if=/dev/zero of="$lavoro/chiavetta/riempi" bs=4096 2>/dev/null || true
+    mapfile -t alunni < <(numerati "${TRE[@]}")
+    SORTEGGIO_STATO=$(percorso "$lavoro/chiavetta/stato")
+    export SORTEGGIO_STATO
+    avvia "$lavoro/chiavetta/3C.txt"
+    rispondi "$ASSENTI" ""
+    dice "Non riesco a scrivere le estrazioni in $(percorso "$storico"):"
+    aspetta "$TASTI"
+    estratti "${alunni[@]}"
+    ancora N 2
+    estratti "${alunni[@]}"
+    sleep 1.5
+    tmux -S "$presa" send-keys Escape
+    avvisato
+    dice "né a tenere da parte queste estrazioni, che chiudendo si perdono: annotatele."
+    (($(schermo | grep -cE "^  [0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2} [0-9]+ .* 3C\.txt$") == 2)) ||
+        fallisci "the two draws are not shown to be noted"
+    (($(stat -c %s "$storico") == 4096 - 10)) || fallisci "a row cut short was left in the record"
+}
+# A read-only disk: the draw waits with the round, and is written at the
+# next opening that can.
+disco_sola_lettura() {
+    local storico=$lavoro/chiavetta/Estrazioni/3C.csv
+    chiavetta "$lavoro/chiavetta" 1m
+    elenco "$lavoro/chiavetta/3C.txt" "${TRE[@]}"
+    mount -o remount,ro "$lavoro/chiavetta"
+    una_estrazione "$lavoro/chiavetta/3C.txt"
+    dice "Non riesco a scrivere le estrazioni in $(percorso "$storico"):"
+    dice "la tengo da parte con il giro della classe, e la scrivo la prossima volta che aprite questa classe"
+    chiudi_terminale
+    mount -o remount,rw "$lavoro/chiavetta"
+    avvia "$lavoro/chiavetta/3C.txt"
+    dice "Ho scritto in $(percorso "$storico") le"
+    rispondi "Invio continua il giro" ""
+    rispondi "$ASSENTI" ""
+    aspetta "$TASTI"
+    esc
+    (($(righe_scritte "$storico") == 2)) || fallisci "the record does not hold both draws"
+}
+# Two windows on one class: no draw of either lost, the record's rows whole,
+# every pupil drawn in the round.
+disco_due_finestre() {
+    local storico=$lavoro/Estrazioni/3C.csv prima_finestra=$presa nome
+    elenco "$lavoro/3C.txt" Rossi Bianchi Verdi Neri Gialli Ferrari
+    avvia "$lavoro/3C.txt"
+    rispondi "$ASSENTI" ""
+    aspetta "$TASTI"
+    # The other window goes on with the round.
+    presa=$lavoro/tmux-2
+    avvia "$lavoro/3C.txt"
+    rispondi "Invio continua il giro" ""
+    rispondi "$ASSENTI" ""
+    aspetta "$TASTI"
+    presa=$prima_finestra
+    ancora R 2
+    esc
+    presa=$lavoro/tmux-2
+    esc
+    presa=$prima_finestra
+    (($(righe_scritte "$storico") == 3 && $(wc -l <"$storico") == 4)) ||
+        fallisci "the record does not hold the three draws, a row each: $(cat "$storico")"
+    for nome in $(tail -n +2 "$storico" | tr -d '\r' | tr ';' '\n' | grep -E '^[A-Z][a-z]+$' | sort -u); do
+        grep -q $'^uscito\t[0-9]*\t'"$nome"'$' "$giri"/*.giro || fallisci "$nome, drawn, is not in the round"
+    done
+}
