@@ -3,25 +3,12 @@
 #include "avvia.h"
 #include "casi.h"
 #include "corsa.h"
-#include "unicode.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Where the screen shows a character that drives the terminal or shows
-// nothing: its place; nothing where none.
-std::size_t primoInvisibile(const std::wstring& schermo) {
-    for (std::size_t k = 0; k < schermo.size(); ++k) {
-        const auto c = static_cast<char32_t>(schermo[k]);
-        if (c != L'\n' && (invisibile(c) || (c >= 0xD800 && c <= 0xDFFF && sizeof(wchar_t) == 4))) {
-            return k;
-        }
-    }
-    return std::wstring::npos;
-}
 
 // A register's page whose title and footer would clear the terminal, set
 // its title, turn it red and hide the draws.
@@ -69,7 +56,7 @@ TEST(SoloQuelloCheSiVede, NessunCarattereInvisibile) {
         finta.estrae({1, 1});
         finta.tasti.push_back(ESC);
         avvia(finta, Sistema::windows, {L"C:\\Classi\\3B.html"});
-        EXPECT_EQ(primoInvisibile(finta.schermo), std::wstring::npos) << byte;
+        EXPECT_EQ(finta.primoInvisibile(), std::wstring::npos) << byte;
     }
 }
 

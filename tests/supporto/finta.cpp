@@ -36,6 +36,18 @@ Finta::Finta(Sistema sistema, std::wstring cartella)
                  std::string("programma"));
 }
 
+std::size_t Finta::primoInvisibile() const {
+    for (std::size_t k = 0; k < schermo.size(); ++k) {
+        const auto c = static_cast<char32_t>(schermo[k]);
+        // A lone half of a UTF-16 pair is no character, where wchar_t
+        // holds whole ones.
+        if (c != L'\n' && (invisibile(c) || (sizeof(wchar_t) == 4 && c >= 0xD800 && c <= 0xDFFF))) {
+            return k;
+        }
+    }
+    return std::wstring::npos;
+}
+
 std::wstring Finta::delSistema(const std::wstring& percorso) const {
     // Written out here rather than taken from the launcher's own path
     // rules, so that a path that reaches the system in another form is

@@ -96,6 +96,9 @@ class Finta final : public Piattaforma {
 
     // What the core made.
     std::wstring schermo;
+    // Where the screen shows a character that drives a terminal or shows
+    // nothing; npos where it shows none.
+    std::size_t primoInvisibile() const;
     std::vector<std::string> ingressi; // the standard input of each run
     std::vector<std::time_t> avvii;    // the second each run started in
     std::wstring programmaAvviato;
