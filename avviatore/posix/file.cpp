@@ -333,7 +333,8 @@ Esito<Fatto> Posix::aggiungiRighe(const std::wstring& percorso, std::string_view
     if (::lseek(scritto.get(), 0, SEEK_END) != prima || !scriviTutto(scritto.get(), byte) ||
         fsync(scritto.get()) != 0) {
         const int errore = errno;
-        static_cast<void>(ftruncate(scritto.get(), prima));
+        // Should even that fail, the next row starts on a line of its own.
+        [[maybe_unused]] const int tagliato = ::ftruncate(scritto.get(), prima);
         return guastoDi(errore);
     }
     if (!scritto.chiudi()) {
