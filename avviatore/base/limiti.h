@@ -19,6 +19,9 @@ constexpr std::size_t CARATTERI_DEL_NOME = 100;
 // A sheet or a page's table of a class list, in rows and in columns.
 constexpr std::size_t RIGHE_DI_UN_FOGLIO = 500;
 constexpr std::size_t COLONNE_DI_UN_FOGLIO = 256;
+// The sheets of a workbook, or the tables of a page, that are read: a
+// school's workbook has one a class, a few dozen at most.
+constexpr std::size_t FOGLI_DI_UN_LIBRO = 64;
 // How deep a workbook's XML nests: theirs go a dozen deep.
 constexpr std::size_t PROFONDITA_XML = 256;
 // A register number, and the digits of a number typed in answer.

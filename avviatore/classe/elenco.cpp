@@ -3,9 +3,11 @@
 #include "csv.h"
 #include "parole.h"
 #include "regole.h"
+#include "ricomposizione.h"
 #include "testo.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -14,6 +16,15 @@ const std::wstring FINE_ELENCO = largo(regole::FINE_ELENCO);
 // Without a heading, a pupil is a surname and a name: a third field that
 // reads as a name is a city, a street, a parent.
 constexpr std::size_t CAMPI_DEL_NOME = 2;
+// Where as many of the pupils' lines as this, in ten, and as many as the
+// fewest, begin with a register number, a line without one is no pupil.
+constexpr std::size_t NUMERATE_SU_DIECI = 6;
+constexpr std::size_t NUMERATE_MINIME = 3;
+// The end of a name a PDF wrapped: a given name or two.
+constexpr std::size_t PAROLE_A_CAPO = 2;
+// A record the screen may quote has no more fields than a title or a
+// total does.
+constexpr std::size_t CAMPI_CITABILI = 3;
 
 // The records that hold something, up to a record STOP.
 std::vector<Riga> righePiene(const std::vector<Riga>& righe) {
@@ -30,54 +41,171 @@ std::vector<Riga> righePiene(const std::vector<Riga>& righe) {
     return piene;
 }
 
+// The record's text as the screen may quote it: where it has a few fields,
+// none a pupil's data.
+std::optional<std::wstring> citabile(const Riga& riga) {
+    const std::size_t pieni = static_cast<std::size_t>(
+        std::count_if(riga.campi.begin(), riga.campi.end(),
+                      [](const std::wstring& campo) { return !pulito(campo).empty(); }));
+    const std::vector<Parola> parole = paroleDeiCampi(riga.campi);
+    if (pieni > CAMPI_CITABILI || std::any_of(parole.begin(), parole.end(), [](const Parola& p) {
+            return datoDiUnAlunno(p.testo);
+        })) {
+        return std::nullopt;
+    }
+    return uniti(riga.campi);
+}
+
+Esclusa esclusa(Esclusa::Tipo tipo, const Riga& riga) {
+    using Tipo = Esclusa::Tipo;
+    const bool diNessuno =
+        tipo == Tipo::titolo || tipo == Tipo::intestazione || tipo == Tipo::servizio;
+    return {tipo, riga.numero, diNessuno ? citabile(riga) : std::nullopt};
+}
+
+std::vector<std::wstring> testiDi(const std::vector<Parola>& parole) {
+    std::vector<std::wstring> testi;
+    std::transform(parole.begin(), parole.end(), std::back_inserter(testi),
+                   [](const Parola& parola) { return parola.testo; });
+    return testi;
+}
+
 // The pupil a record gives, and whether something that is no name was left
-// out of it; no pupil, where it gives no name.
-struct DallaRiga {
+// out of it; with the places, among the list's records, of the record and
+// of the last one its name goes on to.
+struct Trovato {
     Candidato candidato;
     bool tagliato = false;
+    std::size_t indice = 0;
+    std::size_t ultimo = 0;
 };
+
+// The name's columns of a record below a heading.
+std::vector<std::wstring> campiDeiNomi(const Riga& riga, const IntestazioneLetta& testa) {
+    std::vector<std::wstring> campi;
+    for (const std::size_t colonna : testa.colonneDeiNomi) {
+        campi.push_back(colonna < riga.campi.size() ? riga.campi[colonna] : L"");
+    }
+    return campi;
+}
 
 // Below a heading: the names of its name columns, the number of its number
 // column.
-std::optional<DallaRiga> sottoLIntestazione(const Riga& riga, const IntestazioneLetta& testa) {
+std::optional<Trovato> sottoLIntestazione(const Riga& riga, const IntestazioneLetta& testa) {
     const std::vector<std::wstring>& campi = riga.campi;
     Nome nome;
-    for (const std::size_t colonna : testa.colonneDeiNomi) {
-        const Nome parte = nomeDi(
-            colonna < campi.size() ? paroleDeiCampi({campi[colonna]}) : std::vector<Parola>{}, 1);
+    for (const std::wstring& campo : campiDeiNomi(riga, testa)) {
+        const Nome parte = nomeDi(paroleDeiCampi({campo}), 1);
         nome.testo += (nome.testo.empty() || parte.testo.empty() ? L"" : L" ") + parte.testo;
         nome.tagliato = nome.tagliato || parte.tagliato;
     }
     if (nome.testo.empty()) {
         return std::nullopt;
     }
-    DallaRiga dallaRiga;
+    Trovato trovato;
     if (testa.colonnaDelNumero && *testa.colonnaDelNumero < campi.size()) {
         const std::wstring campo = pulito(campi[*testa.colonnaDelNumero]);
-        dallaRiga.candidato.numero = numeroDiRegistro(campo);
-        dallaRiga.candidato.numerato = formaDiNumero(campo);
+        trovato.candidato.numero = numeroDiRegistro(campo);
+        trovato.candidato.numerato = formaDiNumero(campo);
     }
-    dallaRiga.candidato.alunno = {nome.testo, 0, riga.numero};
-    dallaRiga.tagliato = nome.tagliato;
-    return dallaRiga;
+    trovato.candidato.alunno = {nome.testo, 0, riga.numero};
+    trovato.tagliato = nome.tagliato;
+    return trovato;
 }
 
 // With no heading: the name the record begins with, after its number.
-std::optional<DallaRiga> senzaIntestazione(const Riga& riga) {
+std::optional<Trovato> senzaIntestazione(const Riga& riga) {
     std::vector<Parola> parole = paroleDeiCampi(riga.campi);
-    DallaRiga dallaRiga;
+    Trovato trovato;
     if (!parole.empty() && formaDiNumero(parole.front().testo)) {
-        dallaRiga.candidato.numero = numeroDiRegistro(parole.front().testo);
-        dallaRiga.candidato.numerato = true;
+        trovato.candidato.numero = numeroDiRegistro(parole.front().testo);
+        trovato.candidato.numerato = true;
         parole.erase(parole.begin());
     }
     const Nome nome = nomeDi(parole, CAMPI_DEL_NOME);
     if (nome.testo.empty()) {
         return std::nullopt;
     }
-    dallaRiga.candidato.alunno = {nome.testo, 0, riga.numero};
-    dallaRiga.tagliato = nome.tagliato;
-    return dallaRiga;
+    trovato.candidato.alunno = {nome.testo, 0, riga.numero};
+    trovato.tagliato = nome.tagliato;
+    return trovato;
+}
+
+// Why a record gives no pupil, below the heading `testa` (`intestazione`
+// the heading's own record) or with none; nothing where it may give one.
+std::optional<Esclusa::Tipo> perche(const Riga& riga, const IntestazioneLetta* testa,
+                                    const std::wstring& intestazione) {
+    using Tipo = Esclusa::Tipo;
+    const std::vector<Parola> tutte = paroleDeiCampi(riga.campi);
+    if (testa) {
+        if (pulito(riga.testo) == intestazione || colonneIntestate(riga) >= 2) {
+            return Tipo::intestazione;
+        }
+        // A first column of the school or the class is one like any other:
+        // what the name columns begin with tells, or, where they hold no
+        // name, what the record does ("Totale alunni", "4").
+        const std::vector<Parola> nomi = paroleDeiCampi(campiDeiNomi(riga, *testa));
+        const bool senzaNomi = std::none_of(nomi.begin(), nomi.end(), [](const Parola& parola) {
+            return parolaDiNome(parola.testo);
+        });
+        if (rigaDiServizio(nomi) || (senzaNomi && rigaDiServizio(tutte))) {
+            return Tipo::servizio;
+        }
+        return marcaDiRitirato(nomi) ? std::optional(Tipo::ritirato) : std::nullopt;
+    }
+    if (intestazioneInUnaRiga(testiDi(tutte))) {
+        return Tipo::intestazione;
+    }
+    if (rigaDiServizio(tutte)) {
+        return Tipo::servizio;
+    }
+    return marcaDiRitirato(tutte) ? std::optional(Tipo::ritirato) : std::nullopt;
+}
+
+// Whether the words of a line are the end of the name `sopra`, wrapped
+// onto it: a given name or two, in the same case.
+bool fineDelNomeSopra(const std::vector<Parola>& parole, const std::wstring& sopra) {
+    // In capitals, as registers print names.
+    const auto maiuscolo = [](const std::wstring& testo) {
+        return std::none_of(testo.begin(), testo.end(), [](wchar_t c) {
+            return (c >= L'a' && c <= L'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7);
+        });
+    };
+    return !parole.empty() && parole.size() <= PAROLE_A_CAPO && !rigaDiServizio(parole) &&
+           std::all_of(parole.begin(), parole.end(), [&](const Parola& parola) {
+               return parolaDiNome(parola.testo) && maiuscolo(parola.testo) == maiuscolo(sopra);
+           });
+}
+
+// Where most pupils' lines begin with a register number, those without one
+// are no pupils: the end of the name above, which is joined to it, or a
+// title above the class, or something else.
+void soloLeRigheNumerate(std::vector<Trovato>& trovati, const std::vector<Riga>& righe,
+                         Elenco& elenco) {
+    const auto numerati = static_cast<std::size_t>(std::count_if(
+        trovati.begin(), trovati.end(), [](const Trovato& t) { return t.candidato.numerato; }));
+    if (numerati < NUMERATE_MINIME || numerati * 10 < trovati.size() * NUMERATE_SU_DIECI) {
+        return;
+    }
+    std::vector<Trovato> restano;
+    for (Trovato& trovato : trovati) {
+        if (trovato.candidato.numerato) {
+            restano.push_back(std::move(trovato));
+            continue;
+        }
+        const Riga& riga = righe[trovato.indice];
+        Trovato* sopra = restano.empty() ? nullptr : &restano.back();
+        if (sopra && sopra->ultimo + 1 == trovato.indice &&
+            fineDelNomeSopra(paroleDeiCampi(riga.campi), sopra->candidato.alunno.nome)) {
+            sopra->candidato.alunno.nome += L" " + trovato.candidato.alunno.nome;
+            sopra->ultimo = trovato.indice;
+            elenco.escluse.push_back({Esclusa::Tipo::aCapo, riga.numero, std::nullopt});
+        } else {
+            elenco.escluse.push_back(
+                esclusa(restano.empty() ? Esclusa::Tipo::titolo : Esclusa::Tipo::nonAlunno, riga));
+        }
+    }
+    trovati = std::move(restano);
 }
 
 // The register numbers of the class: those of the number column, or those
@@ -114,38 +242,91 @@ void numeraLaClasse(std::vector<Candidato>& candidati,
     }
 }
 
+// The launcher's own record of draws, by its columns up to the last, the
+// list's, which the record of 1.2.0 did not have.
+bool storicoDelleEstrazioni(const Riga& riga) {
+    std::vector<std::wstring> colonne;
+    std::wstring colonna;
+    for (const char c : COLONNE_DELLO_STORICO) {
+        if (c == ';') {
+            colonne.push_back(std::move(colonna));
+            colonna.clear();
+        } else {
+            colonna += static_cast<wchar_t>(c);
+        }
+    }
+    if (riga.campi.size() < colonne.size()) {
+        return false;
+    }
+    for (std::size_t k = 0; k < colonne.size(); ++k) {
+        if (pulito(riga.campi[k]) != colonne[k]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Elenco elencoDelleRighe(const std::vector<Riga>& righeDelFile) {
-    const std::vector<Riga> righe = righePiene(righeDelFile);
+    using Tipo = Esclusa::Tipo;
+    std::vector<Riga> righe = righePiene(righeDelFile);
+    if (std::optional<std::vector<Riga>> celle = ricomposte(righe)) {
+        righe = std::move(*celle);
+    }
     Elenco elenco;
+    if (!righe.empty() && storicoDelleEstrazioni(righe.front())) {
+        elenco.storico = true;
+        return elenco;
+    }
     const std::optional<std::size_t> dove = intestazioneTra(righe);
     std::optional<IntestazioneLetta> testa;
+    std::wstring intestazione;
+    std::size_t primaDellaClasse = 0;
     if (dove) {
         for (std::size_t k = 0; k < *dove; ++k) {
-            elenco.titoli.push_back(uniti(righe[k].campi));
+            elenco.escluse.push_back(esclusa(Tipo::titolo, righe[k]));
         }
-        testa = intestazioneDi(righe[*dove]);
+        // A heading on two rows, "Alunno" over "Cognome" and "Nome".
+        const bool suDue = *dove + 1 < righe.size() && colonneIntestate(righe[*dove + 1]) > 0;
+        testa = intestazioneDi(suDue ? intestazioneSuDueRighe(righe[*dove], righe[*dove + 1])
+                                     : righe[*dove]);
         elenco.intestazione = testa->intestazione;
+        intestazione = pulito(righe[*dove].testo);
+        primaDellaClasse = *dove + (suDue ? 2 : 1);
     }
-    std::vector<Candidato> candidati;
-    for (std::size_t k = dove ? *dove + 1 : 0; k < righe.size(); ++k) {
-        const std::vector<Parola> parole = paroleDeiCampi(righe[k].campi);
-        if (!parole.empty() && parolaDiServizio(parole.front().testo)) {
-            elenco.piedi.push_back(uniti(righe[k].campi));
+    std::vector<Trovato> trovati;
+    for (std::size_t k = primaDellaClasse; k < righe.size(); ++k) {
+        if (const std::optional<Tipo> tipo =
+                perche(righe[k], testa ? &*testa : nullptr, intestazione)) {
+            elenco.escluse.push_back(esclusa(*tipo, righe[k]));
             continue;
         }
-        std::optional<DallaRiga> dallaRiga =
+        std::optional<Trovato> trovato =
             testa ? sottoLIntestazione(righe[k], *testa) : senzaIntestazione(righe[k]);
-        if (dallaRiga) {
-            elenco.tagliati = elenco.tagliati || dallaRiga->tagliato;
-            candidati.push_back(std::move(dallaRiga->candidato));
+        if (!trovato) {
+            // What gives no pupil above a class with no heading is its title.
+            elenco.escluse.push_back(
+                esclusa(!testa && trovati.empty() ? Tipo::titolo : Tipo::nonAlunno, righe[k]));
+            continue;
         }
+        trovato->indice = trovato->ultimo = k;
+        trovati.push_back(std::move(*trovato));
+    }
+    if (!testa) {
+        soloLeRigheNumerate(trovati, righe, elenco);
+    }
+    std::vector<Candidato> candidati;
+    for (Trovato& trovato : trovati) {
+        elenco.tagliati = elenco.tagliati || trovato.tagliato;
+        candidati.push_back(std::move(trovato.candidato));
     }
     numeraLaClasse(candidati, testa, elenco);
     for (Candidato& candidato : candidati) {
         elenco.alunni.push_back(std::move(candidato.alunno));
     }
+    std::stable_sort(elenco.escluse.begin(), elenco.escluse.end(),
+                     [](const Esclusa& a, const Esclusa& b) { return a.riga < b.riga; });
     return elenco;
 }
 
@@ -183,10 +364,5 @@ std::vector<std::vector<Alunno>> omonimi(const std::vector<Alunno>& alunni) {
 }
 
 std::wstring alunnoDellaRiga(std::wstring_view riga) {
-    std::vector<Parola> parole = paroleDeiCampi(campiDellaRiga(riga));
-    // The list typed is numbered as it is typed.
-    if (!parole.empty() && formaDiNumero(parole.front().testo)) {
-        parole.erase(parole.begin());
-    }
-    return nomeDi(parole, CAMPI_DEL_NOME).testo;
+    return pulito(riga.substr(0, riga.find_first_of(L"\r\n")));
 }

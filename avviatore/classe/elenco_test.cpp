@@ -359,11 +359,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {L"Rossi", L"Bianchi", L"Alunni", L"Verdi"},
                    {},
                    L""},
-        CasoElenco{"di_due_intestazioni_la_prima",
+        // Two rows of headings are one heading, the lower row's words
+        // heading its columns.
+        CasoElenco{"due_righe_di_intestazione",
                    L"Cognome;Nome\r\nNome;Cognome\r\nRossi;Mario\r\n",
-                   {L"Nome Cognome", L"Rossi Mario"},
+                   {L"Rossi Mario"},
                    {},
-                   L"Cognome;Nome"},
+                   L"Cognome;Nome / Nome;Cognome"},
         CasoElenco{"solo_il_numero_non_intesta",
                    L"N.;Data\r\nRossi;12/05/2012\r\n",
                    {L"N. Data", L"Rossi"},
@@ -434,7 +436,10 @@ TEST(ElencoDellaClasse, ComeSonoNumerati) {
     EXPECT_EQ(elencoDi(L"3;Rossi\r\n7;Verdi\r\n").numerazione, Numerazione::inizioRiga);
     EXPECT_EQ(elencoDi(L"Rossi\r\nVerdi\r\n").numerazione, Numerazione::posto);
     const Elenco piedi = elencoDi(L"Rossi\r\nTotale alunni: 1\r\n");
-    EXPECT_EQ(piedi.piedi, (std::vector<std::wstring>{L"Totale alunni: 1"}));
+    ASSERT_EQ(piedi.escluse.size(), 1U);
+    EXPECT_EQ(piedi.escluse[0].tipo, Esclusa::Tipo::servizio);
+    EXPECT_EQ(piedi.escluse[0].riga, 2U);
+    EXPECT_EQ(piedi.escluse[0].testo, L"Totale alunni: 1");
 }
 
 TEST(ElencoDellaClasse, Omonimi) {
@@ -458,7 +463,10 @@ TEST(ElencoDellaClasse, QuelloCheRestaFuori) {
     const Elenco elenco =
         elencoDi(L"Registro di classe\r\nClasse 3B;;;\r\nN.;Cognome;Nome;Data di nascita;Sesso\r\n"
                  L"1;Rossi;Mario;12/05/2012;M\r\n");
-    EXPECT_EQ(elenco.titoli, (std::vector<std::wstring>{L"Registro di classe", L"Classe 3B"}));
+    ASSERT_EQ(elenco.escluse.size(), 2U);
+    EXPECT_EQ(elenco.escluse[0].testo, L"Registro di classe");
+    EXPECT_EQ(elenco.escluse[1].testo, L"Classe 3B");
+    EXPECT_EQ(elenco.escluse[1].tipo, Esclusa::Tipo::titolo);
     EXPECT_EQ(elenco.intestazione.nomi, (std::vector<std::wstring>{L"Cognome", L"Nome"}));
     EXPECT_EQ(elenco.intestazione.numero, L"N.");
     EXPECT_EQ(elenco.intestazione.escluse,
@@ -477,14 +485,17 @@ TEST(ElencoDellaClasse, LaRigaDiOgniAlunno) {
     EXPECT_EQ(elenco.alunni[2].riga, 6U);
 }
 
-// A line typed by hand: no heading to leave out, and STOP left for the
-// caller to see.
+// A line typed by hand is the pupil as typed, numbers and all: no
+// heading to leave out, and STOP left for the caller to see.
 TEST(ElencoDellaClasse, UnaRigaScrittaAMano) {
     EXPECT_EQ(alunnoDellaRiga(L"  De   Luca Giulia \r\n"), L"De Luca Giulia");
     EXPECT_EQ(alunnoDellaRiga(L"Cognome\r\n"), L"Cognome");
     EXPECT_EQ(alunnoDellaRiga(L"STOP\r\n"), L"STOP");
     EXPECT_EQ(alunnoDellaRiga(L"De\tLuca\r\n"), L"De Luca");
-    EXPECT_EQ(alunnoDellaRiga(L"12\r\n"), L"");
+    EXPECT_EQ(alunnoDellaRiga(L"Alunno 01\r\n"), L"Alunno 01");
+    EXPECT_EQ(alunnoDellaRiga(L"3B Verdi\r\n"), L"3B Verdi");
+    EXPECT_EQ(alunnoDellaRiga(L"12\r\n"), L"12");
+    EXPECT_EQ(alunnoDellaRiga(L"Ver\u200Bdi\u202E Ugo\r\n"), L"Verdi Ugo");
     EXPECT_EQ(alunnoDellaRiga(L"\r\n"), L"");
 }
 

@@ -98,19 +98,6 @@ std::size_t campiPieni(const Riga& riga) {
                       [](const std::wstring& campo) { return !pulito(campo).empty(); }));
 }
 
-// How a record heads the columns: how many of its fields are headings, if
-// one of them names the pupils; else 0.
-std::size_t intestazioni(const Riga& riga) {
-    std::size_t quante = 0;
-    bool nome = false;
-    for (const std::wstring& campo : riga.campi) {
-        const Colonna tipo = colonna(pulito(campo));
-        quante += tipo != Colonna::altra ? 1 : 0;
-        nome = nome || tipo == Colonna::nome;
-    }
-    return nome ? quante : 0;
-}
-
 // A record above a heading that is a title, and no pupil: it holds fewer
 // fields than the heading, a word that is no name ("3B", "2026/27"), or a
 // word that only a title begins with.
@@ -126,12 +113,23 @@ bool titoloSopra(const Riga& riga, const Riga& intestazione) {
 
 } // namespace
 
+std::size_t colonneIntestate(const Riga& riga) {
+    std::size_t quante = 0;
+    bool nome = false;
+    for (const std::wstring& campo : riga.campi) {
+        const Colonna tipo = colonna(pulito(campo));
+        quante += tipo != Colonna::altra ? 1 : 0;
+        nome = nome || tipo == Colonna::nome;
+    }
+    return nome ? quante : 0;
+}
+
 std::optional<std::size_t> intestazioneTra(const std::vector<Riga>& righe) {
     std::optional<std::size_t> migliore;
     bool allineataMigliore = false;
     std::size_t quanteMigliore = 0;
     for (std::size_t k = 0; k < std::min(righe.size(), RIGHE_DELL_INTESTAZIONE); ++k) {
-        const std::size_t quante = intestazioni(righe[k]);
+        const std::size_t quante = colonneIntestate(righe[k]);
         if (quante == 0 ||
             !std::all_of(righe.begin(), righe.begin() + static_cast<std::ptrdiff_t>(k),
                          [&](const Riga& sopra) { return titoloSopra(sopra, righe[k]); })) {
@@ -170,4 +168,24 @@ IntestazioneLetta intestazioneDi(const Riga& riga) {
         }
     }
     return letta;
+}
+
+Riga intestazioneSuDueRighe(const Riga& sopra, const Riga& sotto) {
+    Riga unita = sopra;
+    unita.campi.resize(std::max(sopra.campi.size(), sotto.campi.size()));
+    for (std::size_t k = 0; k < sotto.campi.size(); ++k) {
+        if (!pulito(sotto.campi[k]).empty()) {
+            unita.campi[k] = sotto.campi[k];
+        }
+    }
+    unita.testo = pulito(sopra.testo) + L" / " + pulito(sotto.testo);
+    return unita;
+}
+
+bool intestazioneInUnaRiga(const std::vector<std::wstring>& parole) {
+    const auto intesta = [](const std::wstring& parola) {
+        return colonna(parola) != Colonna::altra;
+    };
+    return !parole.empty() && intesta(parole.front()) &&
+           std::count_if(parole.begin(), parole.end(), intesta) >= 2;
 }

@@ -38,4 +38,19 @@ struct IntestazioneLetta {
 };
 IntestazioneLetta intestazioneDi(const Riga& riga);
 
+// How many of a record's fields head a column, where one heads a name
+// column; else 0. A heading's second row ("Alunno" over "Cognome" and
+// "Nome") heads one at least, a heading again, as a register's pages each
+// begin with it, two.
+std::size_t colonneIntestate(const Riga& riga);
+
+// The two rows of a heading as one: each column headed by the lower row,
+// or, where it is empty under a cell that spans it, by the upper.
+Riga intestazioneSuDueRighe(const Riga& sopra, const Riga& sotto);
+
+// A line that names the columns in its words, as a heading copied from a
+// PDF is ("N. Cognome Nome Data di nascita"): it begins with a heading's
+// word, and holds another.
+bool intestazioneInUnaRiga(const std::vector<std::wstring>& parole);
+
 #endif

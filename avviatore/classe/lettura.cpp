@@ -19,18 +19,31 @@ bool estraneo(wchar_t c) {
            controllo(static_cast<char32_t>(c));
 }
 
-// The class of the first sheet that holds one, or else of the first sheet.
-void primaClasse(const std::vector<Foglio>& fogli, Lettura& lettura) {
-    for (const Foglio& foglio : fogli) {
-        Elenco elenco = elencoDelleRighe(foglio.righe);
-        if (!elenco.alunni.empty() || &foglio == &fogli.front()) {
-            lettura.elenco = std::move(elenco);
-            lettura.foglio = foglio.nome;
-        }
-        if (!lettura.elenco.alunni.empty()) {
-            return;
+// Why a file whose parts hold no class is no class list, where one of
+// them tells: the launcher's record, a part too large or too long to be a
+// class's, too many pupils.
+std::optional<ProblemaDiLettura> perche(const std::vector<Candidata>& candidate, Formato formato) {
+    using Tipo = ProblemaDiLettura::Tipo;
+    const auto una = [&candidate](auto condizione) {
+        return std::any_of(candidate.begin(), candidate.end(), condizione);
+    };
+    if (una([](const Candidata& c) { return c.elenco.storico; })) {
+        return ProblemaDiLettura{Tipo::storico, formato};
+    }
+    for (const ProblemaDelLibro oltre :
+         {ProblemaDelLibro::troppoGrande, ProblemaDelLibro::troppeRighe}) {
+        if (una([oltre](const Candidata& c) { return c.oltre == oltre; })) {
+            return ProblemaDiLettura{Tipo::illeggibile, formato, oltre};
         }
     }
+    std::size_t alunni = 0;
+    for (const Candidata& candidata : candidate) {
+        alunni = std::max(alunni, candidata.elenco.alunni.size());
+    }
+    if (alunni > limiti::ALUNNI_MASSIMI) {
+        return ProblemaDiLettura{Tipo::troppiAlunni, formato, {}, 0, alunni};
+    }
+    return std::nullopt;
 }
 
 Lettura rifiutata(ProblemaDiLettura problema) {
@@ -67,11 +80,9 @@ Lettura letturaDelFile(const std::wstring& nome, std::string_view byte,
                                                                             : Formato::binario;
         }
     }
-    Lettura lettura;
     Libro libro;
     switch (formato) {
     case Formato::testo:
-        lettura.elenco = elencoDi(*testo);
         break;
     case Formato::excel:
         libro = fogliDiExcel(byte);
@@ -91,25 +102,34 @@ Lettura letturaDelFile(const std::wstring& nome, std::string_view byte,
     if (libro.problema != ProblemaDelLibro::nessuno) {
         return rifiutata({Tipo::illeggibile, formato, libro.problema});
     }
-    if (formato != Formato::testo) {
-        primaClasse(libro.fogli, lettura);
-        // A page with no class in its tables is no register's export.
-        if (formato == Formato::pagina) {
-            lettura.foglio.clear();
-            if (lettura.elenco.alunni.empty()) {
-                return rifiutata({Tipo::nonEUnElenco, formato});
-            }
+    const std::vector<Candidata> candidate =
+        formato == Formato::testo ? candidateDelTesto(*testo)
+                                  : candidateDelLibro(libro, formato == Formato::pagina);
+    Lettura lettura;
+    lettura.classi = classiTra(candidate);
+    if (lettura.classi.empty()) {
+        if (const std::optional<ProblemaDiLettura> problema = perche(candidate, formato)) {
+            return rifiutata(*problema);
         }
+        // A page with no class in its tables is no register's export.
+        if (formato == Formato::pagina || candidate.empty()) {
+            return rifiutata({Tipo::nonEUnElenco, formato});
+        }
+        // A list of nobody, which the screen says.
+        lettura.classi.push_back(candidate.front());
     }
-    const std::vector<Alunno>& alunni = lettura.elenco.alunni;
-    if (alunni.size() > limiti::ALUNNI_MASSIMI) {
-        return rifiutata({Tipo::troppiAlunni, formato, {}, 0, alunni.size()});
+    // A page of one class is the page's.
+    if (formato == Formato::pagina && lettura.classi.size() == 1) {
+        lettura.classi.front().parte = Parte{};
     }
-    const auto lungo = std::find_if(alunni.begin(), alunni.end(), [](const Alunno& alunno) {
-        return nomeTroppoLungo(alunno.nome);
-    });
-    if (lungo != alunni.end()) {
-        return rifiutata({Tipo::rigaLunga, formato, {}, lungo->riga, lungo->nome.size()});
+    for (const Candidata& classe : lettura.classi) {
+        const std::vector<Alunno>& alunni = classe.elenco.alunni;
+        const auto lungo = std::find_if(alunni.begin(), alunni.end(), [](const Alunno& alunno) {
+            return nomeTroppoLungo(alunno.nome);
+        });
+        if (lungo != alunni.end()) {
+            return rifiutata({Tipo::rigaLunga, formato, {}, lungo->riga, lungo->nome.size()});
+        }
     }
     return lettura;
 }

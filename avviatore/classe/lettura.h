@@ -1,6 +1,7 @@
 #ifndef AVVIATORE_CLASSE_LETTURA_H
 #define AVVIATORE_CLASSE_LETTURA_H
 
+#include "candidate.h"
 #include "elenco.h"
 #include "formato.h"
 #include "tabelle.h"
@@ -25,6 +26,7 @@ struct ProblemaDiLettura {
         illeggibile,  // a workbook or a page whose sheets cannot be read: `libro`
         troppiAlunni, // more pupils than any class: `quanti`
         rigaLunga,    // a name longer than any pupil's: at `riga`, `quanti` characters
+        storico,      // the launcher's own record of draws
     };
     Tipo tipo = Tipo::nonEUnElenco;
     Formato formato = Formato::binario;
@@ -33,18 +35,19 @@ struct ProblemaDiLettura {
     std::size_t quanti = 0;
 };
 
-// A class list read: its pupils and the sheet of a workbook they are on,
-// or why it is none.
+// A class file read: its classes, more than one where it holds more, for
+// the teacher to choose; or the one part of it, with no pupils, where it
+// holds none; or why it is no class list.
 struct Lettura {
-    Elenco elenco;
-    std::wstring foglio;
+    std::vector<Candidata> classi;
     std::optional<ProblemaDiLettura> problema;
 };
 
-// The class in the bytes of the file `nome`: a text, the first sheet of a
-// workbook that holds a class, or the first table of a web page that does.
-// A text in no Unicode encoding is decoded by `ansi`; a text that holds
-// control characters, which no text typed by a person does, is no text.
+// The classes in the bytes of the file `nome`: a text, a workbook, a web
+// page (candidate.h). A text in no Unicode encoding is decoded by `ansi`;
+// a text that holds control characters, which no text typed by a person
+// does, is no text. Parts past those read, and parts that hold no class,
+// never make the file refused: what is too large to be any class does.
 Lettura letturaDelFile(const std::wstring& nome, std::string_view byte, const DecodificaAnsi& ansi);
 
 // The text of a file's bytes: Unicode, or else the legacy encoding; the NUL

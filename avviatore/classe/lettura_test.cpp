@@ -30,7 +30,7 @@ TEST(Lettura, AlPiuCentoAlunniDiCentoCaratteri) {
     };
     using Tipo = ProblemaDiLettura::Tipo;
     EXPECT_FALSE(lettura(100, 100).problema);
-    EXPECT_EQ(lettura(100, 100).elenco.alunni.size(), 100U);
+    EXPECT_EQ(lettura(100, 100).classi.front().elenco.alunni.size(), 100U);
     EXPECT_EQ(lettura(101, 5).problema,
               (ProblemaDiLettura{Tipo::troppiAlunni, Formato::testo, {}, 0, 101}));
     EXPECT_EQ(lettura(3, 101).problema,

@@ -170,11 +170,70 @@ bool parolaDiServizio(std::wstring_view parola) {
         minuscole.pop_back();
     }
     return unaDi(minuscole,
-                 {L"elenco",   L"classe",    L"sezione",  L"sez.",   L"anno",      L"a.s.",
-                  L"istituto", L"scuola",    L"liceo",    L"plesso", L"registro",  L"docente",
-                  L"prof.",    L"prof.ssa",  L"totale",   L"totali", L"tot.",      L"stampato",
-                  L"stampata", L"pagina",    L"pag.",     L"firma",  L"dirigente", L"generato",
-                  L"generata", L"esportato", L"esportata"});
+                 {// Titles: the school, the class, the year, the list.
+                  L"elenco", L"classe", L"sezione", L"sez.", L"anno", L"a.s.", L"istituto",
+                  L"scuola", L"liceo", L"plesso", L"registro", L"i.c.", L"i.i.s.", L"i.s.", L"i.t.",
+                  L"itis", L"ipsia", L"comprensivo", L"circolo", L"convitto",
+                  // The head's address: no pupil's surname is "Via".
+                  L"via", L"tel.", L"telefono", L"fax", L"e-mail", L"email", L"pec",
+                  // Who signs it.
+                  L"docente", L"prof.", L"prof.ssa", L"dott.", L"dott.ssa", L"dirigente",
+                  L"coordinatore", L"coordinatrice", L"firma", L"firmato",
+                  // Totals, averages and footers.
+                  L"totale", L"totali", L"tot.", L"media", L"stampato", L"stampata", L"pagina",
+                  L"pag.", L"generato", L"generata", L"esportato", L"esportata"});
+}
+
+bool rigaDiServizio(const std::vector<Parola>& parole) {
+    if (parole.empty()) {
+        return false;
+    }
+    // "Il Dirigente Scolastico", "La coordinatrice".
+    const bool articolo = unaDi(inMinuscolo(parole[0].testo), {L"il", L"la", L"lo", L"i", L"le"});
+    return parolaDiServizio(parole[0].testo) ||
+           (articolo && parole.size() > 1 && parolaDiServizio(parole[1].testo));
+}
+
+bool marcaDiRitirato(const std::vector<Parola>& parole) {
+    for (std::size_t k = 0; k < parole.size(); ++k) {
+        std::wstring parola = inMinuscolo(parole[k].testo);
+        parola.erase(std::remove_if(parola.begin(), parola.end(),
+                                    [](wchar_t c) { return c == L'(' || c == L')' || c == L','; }),
+                     parola.end());
+        const bool ritirato = unaDi(
+            parola, {L"ritirato", L"ritirata", L"ritirati", L"ritirate", L"rit.", L"ritirato/a"});
+        // "Trasferito in altra scuola", not "trasferito da ...", who came.
+        const bool trasferito =
+            unaDi(parola, {L"trasferito", L"trasferita", L"trasferiti", L"trasferite", L"trasf.",
+                           L"trasferito/a"}) &&
+            (k + 1 == parole.size() ||
+             !unaDi(inMinuscolo(parole[k + 1].testo),
+                    {L"da", L"dal", L"dalla", L"dallo", L"dall'", L"dall’", L"dai", L"dalle"}));
+        if (ritirato || trasferito) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool datoDiUnAlunno(std::wstring_view parola) {
+    std::size_t cifreDiFila = 0;
+    std::size_t massimo = 0;
+    std::size_t separatori = 0;
+    for (const wchar_t c : parola) {
+        if (c == L'@') {
+            return true;
+        }
+        cifreDiFila = cifra(c) ? cifreDiFila + 1 : 0;
+        massimo = std::max(massimo, cifreDiFila);
+        separatori += c == L'/' || c == L'-' || c == L'.' ? 1 : 0;
+    }
+    // A date (12/05/2013, 2013-05-12), a telephone number, a tax code.
+    const bool data = separatori == 2 && massimo >= 2 && massimo <= 4 &&
+                      std::all_of(parola.begin(), parola.end(), [](wchar_t c) {
+                          return cifra(c) || c == L'/' || c == L'-' || c == L'.';
+                      });
+    return data || massimo >= 6 || codiceFiscale(parola);
 }
 
 bool formaDiNumero(std::wstring_view parola) {

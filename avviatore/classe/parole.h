@@ -44,8 +44,22 @@ std::vector<Parola> paroleDeiCampi(const std::vector<std::wstring>& campi);
 bool parolaDiNome(std::wstring_view parola);
 
 // A word a line that is about the list, and no pupil, begins with: a
-// title above the class, a total or a footer below it.
+// title above the class, the school's address, a total, an average or a
+// footer below it, who signs it.
 bool parolaDiServizio(std::wstring_view parola);
+
+// The words of a line about the list: they begin with such a word, or with
+// an article and such a word ("Il Dirigente Scolastico").
+bool rigaDiServizio(const std::vector<Parola>& parole);
+
+// The words of a pupil marked as no longer in the class: withdrawn
+// ("ritirato il 10/11/2026", "(rit.)") or moved to another school
+// ("trasferita"), not one who came from another ("trasferito da").
+bool marcaDiRitirato(const std::vector<Parola>& parole);
+
+// A word that is a pupil's data, which the screen never quotes: a date, an
+// e-mail, a telephone number, a tax code.
+bool datoDiUnAlunno(std::wstring_view parola);
 
 // A number as a register writes it: "12", "12." or "12)".
 bool formaDiNumero(std::wstring_view parola);

@@ -108,8 +108,8 @@ std::string improntaDi(const std::vector<Alunno>& alunni) {
 
 std::string testoDelGiro(const IdentitaDellaClasse& identita, const Giro& giro) {
     std::string testo = std::string(INTESTAZIONE) + "\nnome\t" +
-                        protetto(inUtf8Esatto(identita.nome)) + "\nfoglio\t" +
-                        protetto(inUtf8Esatto(identita.foglio)) + "\nimpronta\t" + giro.impronta +
+                        protetto(inUtf8Esatto(identita.nome)) + "\nparte\t" +
+                        protetto(inUtf8Esatto(identita.parte)) + "\nimpronta\t" + giro.impronta +
                         "\n";
     for (const Alunno& alunno : giro.usciti) {
         testo += "uscito\t" + std::to_string(alunno.numero) + "\t" +
@@ -126,7 +126,7 @@ std::optional<Giro> giroDelTesto(std::string_view testo, const IdentitaDellaClas
     const std::optional<std::vector<std::string_view>> righe = righeDi(testo);
     if (!righe || righe->size() < 4 || (*righe)[0] != INTESTAZIONE ||
         (*righe)[1] != "nome\t" + protetto(inUtf8Esatto(identita.nome)) ||
-        (*righe)[2] != "foglio\t" + protetto(inUtf8Esatto(identita.foglio)) ||
+        (*righe)[2] != "parte\t" + protetto(inUtf8Esatto(identita.parte)) ||
         (*righe)[3].substr(0, 9) != "impronta\t") {
         return std::nullopt;
     }
@@ -211,9 +211,9 @@ std::vector<Alunno> ancoraNellaClasse(const std::vector<Alunno>& usciti,
 }
 
 GiroDellaClasse::GiroDellaClasse(Disco& disco, Sistema sistema, std::wstring file,
-                                 const std::wstring& foglio, std::vector<Alunno> alunni)
+                                 const Parte& parte, std::vector<Alunno> alunni)
     : disco_(disco), sistema_(sistema), file_(std::move(file)),
-      identita_(identitaDi(file_, foglio, sistema)), alunni_(std::move(alunni)),
+      identita_(identitaDi(file_, parte, sistema)), alunni_(std::move(alunni)),
       impronta_(improntaDi(alunni_)) {
     tenuto_.impronta = impronta_;
 }

@@ -83,9 +83,9 @@ struct GiroTenuto {
 // The round of one class, in the state folder.
 class GiroDellaClasse {
   public:
-    // The class read from `file` (a full path), on its sheet `foglio`, of
+    // The class read from `file` (a full path), in its part `parte`, of
     // pupils `alunni`.
-    GiroDellaClasse(Disco& disco, Sistema sistema, std::wstring file, const std::wstring& foglio,
+    GiroDellaClasse(Disco& disco, Sistema sistema, std::wstring file, const Parte& parte,
                     std::vector<Alunno> alunni);
 
     // What was kept, which the round goes on with unless a new one begins.

@@ -43,11 +43,10 @@ std::string segno(std::string_view testo) {
     return esadecimale;
 }
 
-IdentitaDellaClasse identitaDi(const std::wstring& file, const std::wstring& foglio,
-                               Sistema sistema) {
+IdentitaDellaClasse identitaDi(const std::wstring& file, const Parte& parte, Sistema sistema) {
     std::wstring nome = senzaCopia(nomeDelFile(file, sistema));
     std::transform(nome.begin(), nome.end(), nome.begin(), minuscolaLatina);
-    return {nome, foglio};
+    return {nome, chiaveDellaParte(parte)};
 }
 
 std::wstring nomeNelloStato(const IdentitaDellaClasse& identita) {
@@ -56,6 +55,6 @@ std::wstring nomeNelloStato(const IdentitaDellaClasse& identita) {
         const bool semplice = lettera(c) || cifra(c) || c == L'.' || c == L'-' || c == L'_';
         leggibile += semplice ? c : L'_';
     }
-    const std::string marca = segno(inUtf8Esatto(identita.nome + L'\n' + identita.foglio));
+    const std::string marca = segno(inUtf8Esatto(identita.nome + L'\n' + identita.parte));
     return leggibile + L"." + std::wstring(marca.begin(), marca.end());
 }

@@ -1,6 +1,7 @@
 #ifndef AVVIATORE_ESTRAZIONE_IDENTITA_H
 #define AVVIATORE_ESTRAZIONE_IDENTITA_H
 
+#include "parte.h"
 #include "tipi.h"
 
 #include <string>
@@ -8,17 +9,18 @@
 // What a class's round is kept by: the class itself, not the path it was
 // opened by. The file moved to another folder, opened from another drive
 // letter, named in other letters' case, or downloaded again as "3B (1).csv",
-// is the same class; a sheet of a workbook is a class of its own.
+// is the same class; each class of a file, on a sheet, a table or a block
+// of its own, is a class of its own.
 struct IdentitaDellaClasse {
     // The file's name without its folder, in lower case, a copy's number
     // left out: "3b.csv".
     std::wstring nome;
-    // The sheet the class is on, where the file has sheets.
-    std::wstring foglio;
+    // What tells the part of the file the class is in from the file's
+    // others (parte.h).
+    std::wstring parte;
 };
 
-IdentitaDellaClasse identitaDi(const std::wstring& file, const std::wstring& foglio,
-                               Sistema sistema);
+IdentitaDellaClasse identitaDi(const std::wstring& file, const Parte& parte, Sistema sistema);
 
 // The name, without its ending, of the class's files in the state folder:
 // a readable part of its name, bounded whatever the name's length, and a

@@ -21,7 +21,7 @@
 #include "percorsi.h"
 #include "regole.h"
 #include "riga_di_comando.h"
-#include "risposte.h"
+#include "scelta.h"
 #include "sorteggiatore.h"
 #include "testi.h"
 
@@ -57,8 +57,12 @@ int dallIngresso(Contesto& contesto, Sorteggiatore& sorteggiatore,
     if (lettura.problema) {
         return dialogo.fallisci(testi::letturaFallita(L"", *lettura.problema, contesto.sistema));
     }
-    const std::vector<Alunno>& alunni = lettura.elenco.alunni;
-    dialogo.scrivi(testi::lasciatoFuori(lettura.elenco));
+    if (lettura.classi.size() > 1) {
+        return dialogo.fallisci(testi::classiSenzaDomande(lettura.classi.size(), contesto.sistema));
+    }
+    const Elenco& elenco = lettura.classi.front().elenco;
+    const std::vector<Alunno>& alunni = elenco.alunni;
+    dialogo.scrivi(testi::lasciatoFuori(elenco));
     if (alunni.empty()) {
         dialogo.scrivi(testi::nessunAlunno());
         return 0;
@@ -74,21 +78,6 @@ int dallIngresso(Contesto& contesto, Sorteggiatore& sorteggiatore,
     dialogo.scrivi(testoDegliEstratti(testi::estrazione(), sorteggiati.alunni, alunni,
                                       cifreDeiNumeri(alunni)));
     return 0;
-}
-
-// The number of the class chosen from the menu of `elenchi`, in the folder
-// `classi`; 0 for a list typed.
-std::size_t sceltaDalMenu(Contesto& contesto, const std::vector<std::wstring>& elenchi,
-                          const std::wstring& classi, const std::wstring& altri) {
-    std::wstring domanda = testi::menu(elenchi, classi) + altri + testi::domandaClasse();
-    for (;;) {
-        if (const std::optional<std::size_t> numero =
-                scelta(contesto.dialogo.chiedi(domanda), elenchi.size())) {
-            contesto.dialogo.scrivi(L"\n");
-            return *numero;
-        }
-        domanda = testi::sceltaSbagliata(elenchi.size());
-    }
 }
 
 // The classes of the folder, offered until one can be drawn from: a file
@@ -114,7 +103,10 @@ int dalMenu(Contesto& contesto, Sorteggiatore& sorteggiatore) {
             dialogo.attendiPrimaDiChiudere();
             return 0;
         }
-        const std::size_t numero = sceltaDalMenu(contesto, elenchi, *classi, altri);
+        // The file chosen from the menu; 0 for a list typed.
+        const std::size_t numero =
+            numeroScelto(contesto, testi::menu(elenchi, *classi) + altri + testi::domandaClasse(),
+                         0, elenchi.size());
         const ClasseLetta letta =
             numero == 0
                 ? ClasseLetta{classeScritta(contesto), std::nullopt}

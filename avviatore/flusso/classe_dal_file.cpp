@@ -4,6 +4,7 @@
 #include "lettura.h"
 #include "limiti.h"
 #include "percorsi.h"
+#include "scelta.h"
 #include "testi.h"
 
 std::wstring fileDato(Contesto& contesto, const std::wstring& argomento) {
@@ -40,7 +41,16 @@ ClasseLetta classeDelFile(Contesto& contesto, const std::wstring& completo) {
     if (lettura.problema) {
         return {{}, testi::letturaFallita(nome, *lettura.problema, sistema)};
     }
-    contesto.dialogo.scrivi(testi::elenco(nome, lettura.foglio) +
-                            testi::lasciatoFuori(lettura.elenco));
-    return {{lettura.elenco.alunni, completo, lettura.foglio}, std::nullopt};
+    // Of a file of more than one class, the one the teacher chooses.
+    const std::vector<Candidata>& classi = lettura.classi;
+    const Candidata& classe =
+        classi.size() == 1
+            ? classi.front()
+            : classi[numeroScelto(contesto,
+                                  testi::classiNelFile(nome, classi) + testi::domandaClasse(), 1,
+                                  classi.size()) -
+                     1];
+    contesto.dialogo.scrivi(testi::elenco(nome, classe.parte) +
+                            testi::lasciatoFuori(classe.elenco));
+    return {{classe.elenco.alunni, completo, classe.parte}, std::nullopt};
 }

@@ -146,13 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
                       }
                       return byte;
                   }()),
-        // Typed, a name is what a file's line gives, under the same limits;
-        // a blank line adds no pupil, and STOP in any case ends the list.
-        windows("scritti_come_in_un_file", {},
+        // Typed, a name is the line as typed, numbers and all, under a
+        // file's limits; a blank line adds no pupil, and STOP in any case
+        // ends the list.
+        windows("scritti_come_sono", {},
                 [](Finta& f) {
                     f.aggiungiCartella(CLASSI);
-                    f.righe = {L"Rossi",  L"", std::wstring(101, L'x'), L"Bianchi 12/05/2012",
-                               L" stop ", L""};
+                    f.righe = {L"Rossi",     L"",       std::wstring(101, L'x'),
+                               L"Alunno 01", L" stop ", L""};
                     f.estrae({2, 1});
                     f.tasti.push_back(ESC);
                 },

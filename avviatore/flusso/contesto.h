@@ -3,6 +3,7 @@
 
 #include "alunno.h"
 #include "dialogo.h"
+#include "parte.h"
 #include "piattaforma.h"
 
 #include <optional>
@@ -28,8 +29,8 @@ struct Contesto {
 struct Classe {
     std::vector<Alunno> alunni;
     std::optional<std::wstring> file;
-    // The sheet of the file's workbook they are on, if it has sheets.
-    std::wstring foglio;
+    // The part of the file they are in: a sheet, a table, a block.
+    Parte parte;
 };
 
 #endif

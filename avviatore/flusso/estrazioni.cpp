@@ -58,11 +58,11 @@ Estrazioni::Estrazioni(Contesto& contesto, Sorteggiatore& sorteggiatore, const C
     if (!classe.file) {
         return;
     }
-    giro_.emplace(contesto.piattaforma, contesto.sistema, *classe.file, classe.foglio,
+    giro_.emplace(contesto.piattaforma, contesto.sistema, *classe.file, classe.parte,
                   classe.alunni);
-    const std::wstring nome = nomeDelFile(*classe.file, contesto.sistema);
-    storico_.emplace(contesto.piattaforma, contesto.sistema, *classe.file,
-                     classe.foglio.empty() ? nome : nome + L", foglio " + classe.foglio, &*giro_);
+    storico_.emplace(
+        contesto.piattaforma, contesto.sistema, *classe.file,
+        testi::nomeDellElenco(nomeDelFile(*classe.file, contesto.sistema), classe.parte), &*giro_);
 }
 
 bool Estrazioni::apri() {

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The file that keeps the round of 3B.txt.
 std::wstring giroDi3B() {
-    return STATO_WINDOWS + L"\\" + nomeNelloStato(identitaDi(FILE_3B, L"", Sistema::windows)) +
+    return STATO_WINDOWS + L"\\" + nomeNelloStato(identitaDi(FILE_3B, {}, Sistema::windows)) +
            L".giro";
 }
 
@@ -106,7 +106,7 @@ const std::wstring CLASSE_DI_TRE =
 
 // The round of 3B.txt as its file keeps it, `usciti` drawn.
 std::string giroCon(const std::string& usciti) {
-    return "sorteggio: il giro di una classe, 2\nnome\t3b.txt\nfoglio\t\nimpronta\t" +
+    return "sorteggio: il giro di una classe, 2\nnome\t3b.txt\nparte\t\nimpronta\t" +
            improntaDi({{L"Rossi", 1, 0}, {L"Bianchi", 2, 0}, {L"Verdi", 3, 0}}) + "\n" + usciti;
 }
 
@@ -203,7 +203,7 @@ TEST(GiroDellaClasse, CheNonSiLeggeONonSiScrive) {
                                      L"volta: ne comincia uno nuovo.\n" +
                                      ASSENTI;
     for (const std::string& giro :
-         {"sorteggio: il giro di una classe, 2\nnome\t4a.txt\nfoglio\t\nimpronta\t0\n"s,
+         {"sorteggio: il giro di una classe, 2\nnome\t4a.txt\nparte\t\nimpronta\t0\n"s,
           "1\tRossi\n"s, giroCon("uscito\tx\tRossi\n")}) {
         const Apertura dopo = apri3B(giro, {L""}, {{1, 2}}, {ESC});
         EXPECT_EQ(dopo.schermo.rfind(illeggibile, 0), 0U) << giro << dopo.schermo;

@@ -205,14 +205,20 @@ TEST(Fogli, CheNonSiLeggono) {
                                    true}}))
                   .problema,
               Problema::danneggiato);
-    EXPECT_EQ(fogliDiExcel(libroDi("<worksheet>" + spaziDellaBomba() + "</worksheet>")).problema,
-              Problema::troppoGrande);
+    // A sheet too large, or too long, is not read, or read only so far:
+    // the workbook's others are.
+    const Libro bomba = fogliDiExcel(libroDi("<worksheet>" + spaziDellaBomba() + "</worksheet>"));
+    ASSERT_EQ(bomba.problema, Problema::nessuno);
+    EXPECT_EQ(bomba.fogli.at(0).oltre, Problema::troppoGrande);
+    EXPECT_TRUE(bomba.fogli.at(0).righe.empty());
     std::string molte = "<worksheet><sheetData>";
     for (int k = 0; k < 501; ++k) {
         molte += "<row><c t=\"str\"><v>Rossi</v></c></row>";
     }
-    EXPECT_EQ(fogliDiExcel(libroDi(molte + "</sheetData></worksheet>")).problema,
-              Problema::troppeRighe);
+    const Libro lungo = fogliDiExcel(libroDi(molte + "</sheetData></worksheet>"));
+    ASSERT_EQ(lungo.problema, Problema::nessuno);
+    EXPECT_EQ(lungo.fogli.at(0).oltre, Problema::troppeRighe);
+    EXPECT_EQ(lungo.fogli.at(0).righe.size(), 500U);
     EXPECT_EQ(fogliDiCalc(
                   zipDi({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet", false},
                          {"META-INF/manifest.xml",

@@ -54,27 +54,26 @@ Libro fogliDelContenuto(std::string_view testo) {
         // A table inside a cell is no part of the sheet.
         if (elemento == "table" && (inizio || fine)) {
             tabelle += inizio ? 1 : 0;
-            if (tabelle == 1 && inizio) {
+            // Sheets past those a workbook of classes holds are not read.
+            if (tabelle == 1 && inizio && libro.fogli.size() < limiti::FOGLI_DI_UN_LIBRO) {
                 raccolta.emplace();
                 nome = nomeDelFoglio(xml.attributo("name").value_or(""));
                 riga = 0;
-            } else if (tabelle == 1 && fine) {
-                libro.fogli.push_back({nome, raccolta->righe()});
+            } else if (tabelle == 1 && fine && raccolta) {
+                libro.fogli.push_back(raccolta->foglio(std::move(nome)));
                 raccolta.reset();
             }
             tabelle -= fine ? 1 : 0;
             continue;
         }
-        if (tabelle != 1) {
+        if (tabelle != 1 || !raccolta) {
             continue;
         }
         if (inizio && elemento == "table-row") {
             righeRipetute = ripetizioni(xml, "number-rows-repeated");
             colonna = 0;
         } else if (fine && elemento == "table-row") {
-            if (!raccolta->finisciRiga(riga + 1, righeRipetute)) {
-                return Libro::rifiutato(ProblemaDelLibro::troppeRighe);
-            }
+            raccolta->finisciRiga(riga + 1, righeRipetute);
             riga += righeRipetute;
         } else if (inizio && (elemento == "table-cell" || elemento == "covered-table-cell")) {
             celleRipetute = ripetizioni(xml, "number-columns-repeated");

@@ -64,31 +64,55 @@ std::wstring senzaEntita(std::wstring_view testo) {
     return risultato;
 }
 
-// A table of the page being read, as its cells are met.
+// A table of the page being read, as its cells are met. A cell spanning
+// columns leaves the next ones of its row empty; one spanning rows, its
+// column of the rows below, whose cells go on past it.
 struct TabellaAperta {
     std::size_t ordine = 0;
     Raccolta raccolta;
     std::size_t riga = 0;
     std::size_t colonna = 0;
-    std::size_t estensione = 1;
+    std::size_t colonne = 1;
+    std::size_t righe = 1;
     std::wstring cella;
     bool inRiga = false;
     bool inCella = false;
+    // For each column a cell above still spans, the rows below it that it
+    // spans yet.
+    std::map<std::size_t, std::size_t> occupate;
 
+    void apriCella(std::size_t suColonne, std::size_t suRighe) {
+        chiudiCella();
+        inRiga = true;
+        inCella = true;
+        colonne = suColonne;
+        righe = suRighe;
+        while (occupate.count(colonna) != 0) {
+            ++colonna;
+        }
+    }
     void chiudiCella() {
         if (inCella) {
             raccolta.cella(colonna, senzaEntita(cella));
-            colonna += estensione;
+            for (std::size_t k = colonna;
+                 righe > 1 && k < colonna + colonne && k < limiti::COLONNE_DI_UN_FOGLIO; ++k) {
+                occupate[k] = righe - 1;
+            }
+            colonna += colonne;
             cella.clear();
             inCella = false;
         }
     }
-    bool chiudiRiga() {
+    void chiudiRiga() {
         chiudiCella();
-        const bool entra = !inRiga || raccolta.finisciRiga(++riga);
+        if (inRiga) {
+            raccolta.finisciRiga(++riga);
+            for (auto k = occupate.begin(); k != occupate.end();) {
+                k = --k->second == 0 ? occupate.erase(k) : std::next(k);
+            }
+        }
         inRiga = false;
         colonna = 0;
-        return entra;
     }
 };
 
@@ -117,14 +141,15 @@ Libro tabelleDellaPagina(std::wstring_view pagina) {
     std::vector<std::pair<std::size_t, Foglio>> chiuse;
     std::size_t ordine = 0;
     const auto chiudiTabella = [&] {
-        if (!aperte.back().chiudiRiga()) {
-            libro.problema = ProblemaDelLibro::troppeRighe;
+        aperte.back().chiudiRiga();
+        // Tables past those a page of classes holds are not kept.
+        if (chiuse.size() < limiti::FOGLI_DI_UN_LIBRO) {
+            chiuse.emplace_back(aperte.back().ordine, aperte.back().raccolta.foglio(L""));
         }
-        chiuse.emplace_back(aperte.back().ordine, Foglio{L"", aperte.back().raccolta.righe()});
         aperte.pop_back();
     };
     std::size_t k = 0;
-    while (k < pagina.size() && libro.problema == ProblemaDelLibro::nessuno) {
+    while (k < pagina.size()) {
         if (pagina[k] != L'<') {
             const std::size_t fine = std::min(pagina.find(L'<', k), pagina.size());
             if (!aperte.empty() && aperte.back().inCella) {
@@ -169,20 +194,17 @@ Libro tabelleDellaPagina(std::wstring_view pagina) {
         } else if (nome == L"table") {
             chiudiTabella();
         } else if (nome == L"tr") {
-            if (!aperte.back().chiudiRiga()) {
-                libro.problema = ProblemaDelLibro::troppeRighe;
-            }
+            aperte.back().chiudiRiga();
             aperte.back().inRiga = !chiusura;
         } else if ((nome == L"td" || nome == L"th") && chiusura) {
             aperte.back().chiudiCella();
         } else if (nome == L"td" || nome == L"th") {
-            TabellaAperta& tabella = aperte.back();
-            tabella.chiudiCella();
-            tabella.inRiga = true;
-            tabella.inCella = true;
-            const std::wstring estensione = attributoDelTag(tag, L"colspan");
-            tabella.estensione = std::clamp<std::size_t>(intero(estensione).value_or(1), 1,
-                                                         limiti::COLONNE_DI_UN_FOGLIO);
+            const auto estensione = [&tag](std::wstring_view attributo, std::size_t massimo) {
+                return std::clamp<std::size_t>(intero(attributoDelTag(tag, attributo)).value_or(1),
+                                               1, massimo);
+            };
+            aperte.back().apriCella(estensione(L"colspan", limiti::COLONNE_DI_UN_FOGLIO),
+                                    estensione(L"rowspan", limiti::RIGHE_DI_UN_FOGLIO));
         } else if (aperte.back().inCella &&
                    (nome == L"br" || nome == L"p" || nome == L"div" || nome == L"li")) {
             aperte.back().cella += L' ';

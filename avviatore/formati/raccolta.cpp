@@ -15,7 +15,7 @@ void Raccolta::cella(std::size_t colonna, std::wstring testo) {
     campi_[colonna] = std::move(testo);
 }
 
-bool Raccolta::finisciRiga(std::size_t numero, std::size_t volte) {
+void Raccolta::finisciRiga(std::size_t numero, std::size_t volte) {
     const bool piena = std::any_of(campi_.begin(), campi_.end(), [](const std::wstring& campo) {
         return campo.find_first_not_of(L" \t\r\n\u00A0") != std::wstring::npos;
     });
@@ -27,16 +27,18 @@ bool Raccolta::finisciRiga(std::size_t numero, std::size_t volte) {
                 testo += (testo.empty() ? L"" : L" ") + campo;
             }
         }
-        for (std::size_t k = 0; k < volte && righe_.size() <= limiti::RIGHE_DI_UN_FOGLIO; ++k) {
+        const std::size_t posto = limiti::RIGHE_DI_UN_FOGLIO - righe_.size();
+        troncata_ = troncata_ || volte > posto;
+        for (std::size_t k = 0; k < std::min(volte, posto); ++k) {
             righe_.push_back({campi_, numero + k, testo});
         }
     }
     campi_.clear();
-    return righe_.size() <= limiti::RIGHE_DI_UN_FOGLIO;
 }
 
-std::vector<Riga> Raccolta::righe() {
-    return std::move(righe_);
+Foglio Raccolta::foglio(std::wstring nome) {
+    return {std::move(nome), std::move(righe_),
+            troncata_ ? ProblemaDelLibro::troppeRighe : ProblemaDelLibro::nessuno};
 }
 
 std::wstring nomeDelFoglio(const std::string& testo) {

@@ -18,14 +18,15 @@ class Raccolta {
   public:
     // The cell of column `colonna`, from 0, of the row being read.
     void cella(std::size_t colonna, std::wstring testo);
-    // Ends the row, numbered `numero` by the sheet, `volte` times over;
-    // false once the sheet holds more rows than any class list.
-    bool finisciRiga(std::size_t numero, std::size_t volte = 1);
-    std::vector<Riga> righe();
+    // Ends the row, numbered `numero` by the sheet, `volte` times over.
+    void finisciRiga(std::size_t numero, std::size_t volte = 1);
+    // The sheet named `nome`, as far as it was kept.
+    Foglio foglio(std::wstring nome);
 
   private:
     std::vector<std::wstring> campi_;
     std::vector<Riga> righe_;
+    bool troncata_ = false;
 };
 
 // A sheet's name as the screen names it: a control character, which XML

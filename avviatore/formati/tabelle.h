@@ -17,15 +17,8 @@ struct Riga {
     std::wstring testo;
 };
 
-// A sheet of a workbook, or a table of a web page.
-struct Foglio {
-    // The sheet's name, as the workbook names it; empty for a page's table.
-    std::wstring nome;
-    // The rows that hold something, each with the number the sheet gives it.
-    std::vector<Riga> righe;
-};
-
-// Why a workbook, or a page's tables, could not be read.
+// Why a workbook, or a page's tables, could not be read; or what of a
+// sheet was not.
 enum class ProblemaDelLibro {
     nessuno,
     danneggiato,  // no ZIP, no XML, a part that does not read
@@ -33,6 +26,18 @@ enum class ProblemaDelLibro {
     troppoGrande, // a part inflates past what any class list holds
     senzaFogli,   // nothing in it is a sheet
     troppeRighe,  // a sheet of more rows than any class list
+};
+
+// A sheet of a workbook, or a table of a web page.
+struct Foglio {
+    // The sheet's name, as the workbook names it; empty for a page's table.
+    std::wstring nome;
+    // The rows that hold something, each with the number the sheet gives it.
+    std::vector<Riga> righe;
+    // What was left unread: the rows past a class list's (troppeRighe), or
+    // the whole sheet, whose part inflates past one (troppoGrande). No
+    // other sheet of the workbook is the less read for it.
+    ProblemaDelLibro oltre = ProblemaDelLibro::nessuno;
 };
 
 // The sheets of a workbook, or the tables of a web page, in their order:

@@ -1,6 +1,7 @@
 #include "xlsx.h"
 
 #include "date.h"
+#include "limiti.h"
 #include "parti.h"
 #include "raccolta.h"
 #include "unicode.h"
@@ -221,13 +222,10 @@ std::string testoDellaCella(const ContestoDelFoglio& contesto, const std::string
     return data ? dataDiExcel(valore, contesto.dal1904) : numeroScritto(valore);
 }
 
-// The rows of a sheet, or, with none, why they could not be read.
-struct RigheDelFoglio {
-    std::vector<Riga> righe;
-    ProblemaDelLibro problema = ProblemaDelLibro::nessuno;
-};
-
-RigheDelFoglio righeDelFoglio(const std::string& testo, const ContestoDelFoglio& contesto) {
+// The sheet `nome` of the part `testo`, as far as a class list's bounds
+// keep it; nothing, where its XML is not well formed.
+std::optional<Foglio> foglioDi(std::wstring nome, const std::string& testo,
+                               const ContestoDelFoglio& contesto) {
     Raccolta raccolta;
     LettoreXml xml(testo);
     TestoRicco inLinea;
@@ -241,38 +239,36 @@ RigheDelFoglio righeDelFoglio(const std::string& testo, const ContestoDelFoglio&
     for (LettoreXml::Evento e = xml.prossimo(); e != LettoreXml::Evento::finito;
          e = xml.prossimo()) {
         if (e == LettoreXml::Evento::errore) {
-            return {{}, ProblemaDelLibro::danneggiato};
+            return std::nullopt;
         }
-        const std::string& nome = xml.nome();
-        if (inStringa && !(e == LettoreXml::Evento::fine && nome == "is")) {
+        const std::string& elemento = xml.nome();
+        if (inStringa && !(e == LettoreXml::Evento::fine && elemento == "is")) {
             inLinea.segui(e, xml);
-        } else if (e == LettoreXml::Evento::inizio && nome == "row") {
+        } else if (e == LettoreXml::Evento::inizio && elemento == "row") {
             riga = intero(xml.attributo("r").value_or("")).value_or(riga + 1);
             colonna = 0;
-        } else if (e == LettoreXml::Evento::fine && nome == "row") {
-            if (!raccolta.finisciRiga(riga)) {
-                return {{}, ProblemaDelLibro::troppeRighe};
-            }
-        } else if (e == LettoreXml::Evento::inizio && nome == "c") {
+        } else if (e == LettoreXml::Evento::fine && elemento == "row") {
+            raccolta.finisciRiga(riga);
+        } else if (e == LettoreXml::Evento::inizio && elemento == "c") {
             colonna = colonnaDi(xml.attributo("r").value_or("")).value_or(colonna);
             tipo = xml.attributo("t").value_or("n");
             stile = xml.attributo("s").value_or("");
             valore.clear();
-        } else if (e == LettoreXml::Evento::fine && nome == "c") {
+        } else if (e == LettoreXml::Evento::fine && elemento == "c") {
             raccolta.cella(colonna, daUtf8Esatto(testoDellaCella(contesto, tipo, stile, valore)));
             ++colonna;
-        } else if (nome == "v" && e != LettoreXml::Evento::testo) {
+        } else if (elemento == "v" && e != LettoreXml::Evento::testo) {
             inValore = e == LettoreXml::Evento::inizio;
-        } else if (e == LettoreXml::Evento::inizio && nome == "is") {
+        } else if (e == LettoreXml::Evento::inizio && elemento == "is") {
             inStringa = true;
-        } else if (e == LettoreXml::Evento::fine && nome == "is") {
+        } else if (e == LettoreXml::Evento::fine && elemento == "is") {
             inStringa = false;
             valore = inLinea.prendi();
         } else if (e == LettoreXml::Evento::testo && inValore) {
             valore += xml.testo();
         }
     }
-    return {raccolta.righe(), ProblemaDelLibro::nessuno};
+    return raccolta.foglio(std::move(nome));
 }
 
 } // namespace
@@ -344,17 +340,24 @@ Libro fogliDiExcel(std::string_view byte) {
     if (fogli.empty()) {
         return Libro::rifiutato(ProblemaDelLibro::senzaFogli);
     }
+    // Sheets past those a workbook of classes holds are not read; nor is
+    // one that inflates past any class list, which leaves the others be.
     Libro letto;
-    for (const auto& [nome, parte] : fogli) {
+    fogli.resize(std::min(fogli.size(), limiti::FOGLI_DI_UN_LIBRO));
+    for (auto& [nome, parte] : fogli) {
         const ParteDelLibro testo = parteDelLibro(*archivio, parte);
+        if (testo.problema == ProblemaDelLibro::troppoGrande) {
+            letto.fogli.push_back({std::move(nome), {}, ProblemaDelLibro::troppoGrande});
+            continue;
+        }
         if (testo.problema != ProblemaDelLibro::nessuno) {
             return Libro::rifiutato(testo.problema);
         }
-        RigheDelFoglio righe = righeDelFoglio(testo.byte, contesto);
-        if (righe.problema != ProblemaDelLibro::nessuno) {
-            return Libro::rifiutato(righe.problema);
+        std::optional<Foglio> foglio = foglioDi(std::move(nome), testo.byte, contesto);
+        if (!foglio) {
+            return Libro::rifiutato(ProblemaDelLibro::danneggiato);
         }
-        letto.fogli.push_back({nome, std::move(righe.righe)});
+        letto.fogli.push_back(std::move(*foglio));
     }
     return letto;
 }

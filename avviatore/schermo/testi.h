@@ -55,10 +55,18 @@ std::wstring fileNonLetto(const std::wstring& nome, const Guasto& guasto);
 std::wstring letturaFallita(const std::wstring& nome, const ProblemaDiLettura& problema,
                             Sistema sistema);
 
-// A class list read: its name, the sheet of a workbook it is on, and what
-// was left out of it.
-std::wstring elenco(const std::wstring& nome, const std::wstring& foglio);
+// A class list read: the part of its file it is in ("foglio «2A»"), as
+// the screen and the record name it after the file's name; the list's
+// name so, as the screen shows it; and what was left out of it, each
+// record by its line and why, quoted only where it belongs to no pupil.
+std::wstring parte(const Parte& parte);
+std::wstring nomeDellElenco(const std::wstring& nome, const Parte& parte);
+std::wstring elenco(const std::wstring& nome, const Parte& parte);
 std::wstring lasciatoFuori(const Elenco& elenco);
+// A file of more than one class: which they are, each with its pupils,
+// for the teacher to choose; or, on standard input, that nobody can.
+std::wstring classiNelFile(const std::wstring& nome, const std::vector<Candidata>& classi);
+std::wstring classiSenzaDomande(std::size_t classi, Sistema sistema);
 // A class given on standard input, larger than the program takes, where
 // nobody can be asked who takes part.
 std::wstring troppiSenzaDomande(std::size_t alunni, Sistema sistema);
@@ -72,7 +80,8 @@ std::wstring altriFile(const std::vector<std::wstring>& nomi);
 std::wstring nessunElenco(const std::wstring& cartella);
 std::wstring menu(const std::vector<std::wstring>& classi, const std::wstring& cartella);
 std::wstring domandaClasse();
-std::wstring sceltaSbagliata(std::size_t classi);
+// A number typed that is none from `prima` to `ultima`.
+std::wstring sceltaSbagliata(std::size_t prima, std::size_t ultima);
 
 // A list typed at the keyboard.
 std::wstring comeScrivere();

@@ -62,7 +62,8 @@ std::wstring ancoraChiPartecipa() {
 }
 
 std::wstring partecipano(const std::vector<std::size_t>& numeri) {
-    return L"Partecipano i numeri " + intervalli(numeri) + L".\n";
+    return (numeri.size() == 1 ? L"Partecipa il numero " : L"Partecipano i numeri ") +
+           intervalli(numeri) + L".\n";
 }
 
 std::optional<std::wstring> rispostaSbagliata(const Risposta& risposta) {

@@ -2,6 +2,7 @@
 #include "impaginazione.h"
 #include "limiti.h"
 #include "regole.h"
+#include "risposte.h"
 #include "testi.h"
 #include "testo.h"
 
@@ -156,7 +157,7 @@ std::wstring illeggibile(const std::wstring& nome, Formato formato, ProblemaDelL
 
 std::wstring troppiAlunni(const std::wstring& nome, std::size_t alunni) {
     return ilFile(nome) + L" non sembra l'elenco di una classe: ha " + std::to_wstring(alunni) +
-           L" righe di testo. Un elenco ha un alunno per riga.\n";
+           L" alunni, e nessuna classe ne ha tanti.\n";
 }
 
 std::wstring rigaLunga(const std::wstring& nome, std::size_t riga, std::size_t caratteri) {
@@ -165,43 +166,56 @@ std::wstring rigaLunga(const std::wstring& nome, std::size_t riga, std::size_t c
            L" caratteri. Un elenco ha un alunno per riga.\n";
 }
 
-} // namespace
+std::wstring storico(const std::wstring& nome, Sistema sistema) {
+    return ilFile(nome) + L" è il registro delle estrazioni che " + avviatore(sistema) +
+           L" tiene per una classe, non l'elenco dei suoi alunni. Aprite il file della classe, "
+           L"che sta nella cartella sopra Estrazioni.\n";
+}
 
-std::wstring fileNonLetto(const std::wstring& nome, const Guasto& guasto) {
-    if (guasto.tipo == Guasto::Tipo::troppoGrande) {
-        return ilFile(nome) + L" è troppo grande per essere l'elenco di una classe.\n";
+// The lines numbered `numeri`, as a sentence begins with them: "La riga 7",
+// "Le righe 1-4, 9 e 12".
+std::wstring leRighe(const std::vector<std::size_t>& numeri) {
+    std::wstring elenco = intervalli(numeri);
+    const std::size_t ultima = elenco.rfind(L", ");
+    if (ultima != std::wstring::npos) {
+        elenco.replace(ultima, 2, L" e ");
     }
-    return ilFile(nome) + L" non si può aprire: " + motivo(guasto) + L".\n";
+    const bool una = numeri.size() == 1;
+    return (una ? L"La riga " : L"Le righe ") + elenco;
 }
 
-std::wstring letturaFallita(const std::wstring& nome, const ProblemaDiLettura& problema,
-                            Sistema sistema) {
-    switch (problema.tipo) {
-    case ProblemaDiLettura::Tipo::nonEUnElenco:
-        break;
-    case ProblemaDiLettura::Tipo::illeggibile:
-        return illeggibile(nome, problema.formato, problema.libro, sistema);
-    case ProblemaDiLettura::Tipo::troppiAlunni:
-        return troppiAlunni(nome, problema.quanti);
-    case ProblemaDiLettura::Tipo::rigaLunga:
-        return rigaLunga(nome, problema.riga, problema.quanti);
+// The records left out of one kind: quoted, where each may be and they are
+// few, else by their lines.
+struct Gruppo {
+    std::vector<std::size_t> righe;
+    std::vector<std::wstring> testi;
+    bool citabili = true;
+
+    void aggiungi(const Esclusa& esclusa) {
+        righe.push_back(esclusa.riga);
+        citabili = citabili && esclusa.testo;
+        if (esclusa.testo) {
+            testi.push_back(*esclusa.testo);
+        }
     }
-    return nonEUnElenco(nome, problema.formato, sistema);
+    bool citati() const {
+        return citabili && testi.size() <= RIGHE_CITATE;
+    }
+    // At most this many records are quoted together.
+    static constexpr std::size_t RIGHE_CITATE = 5;
+};
+
+// The article before a number, as it is read: "l'11", "l'8", "il 12".
+std::wstring articoloE(std::size_t numero) {
+    const std::wstring cifre = std::to_wstring(numero);
+    const bool vocale =
+        cifre.front() == L'8' || numero == 1 || numero == 11 || (numero >= 11000 && numero < 12000);
+    return (vocale ? L"l'" : L"il ") + cifre;
 }
 
-std::wstring elenco(const std::wstring& nome, const std::wstring& foglio) {
-    return L"Elenco: " + nome + (foglio.empty() ? L"" : L", foglio " + tra(foglio)) + L"\n";
-}
-
-std::wstring lasciatoFuori(const Elenco& elenco) {
+// What the heading says of the columns, and of the numbers.
+std::wstring delleColonne(const Elenco& elenco) {
     std::wstring testo;
-    if (elenco.titoli.size() == 1) {
-        testo += L"La riga " + tra(elenco.titoli.front()) +
-                 L", sopra l'intestazione, è un titolo: resta fuori.\n";
-    } else if (!elenco.titoli.empty()) {
-        testo += L"Le righe sopra l'intestazione sono titoli e restano fuori: " +
-                 uniti(citati(elenco.titoli)) + L".\n";
-    }
     const Intestazione& intestazione = elenco.intestazione;
     if (!intestazione.riga.empty()) {
         testo += L"L'intestazione delle colonne, " + tra(intestazione.riga) + L", non è un alunno.";
@@ -230,11 +244,148 @@ std::wstring lasciatoFuori(const Elenco& elenco) {
                      : L"Quello che nelle colonne dei nomi non è un nome, come numeri e date, "
                        L"resta fuori.\n";
     }
-    if (elenco.piedi.size() == 1) {
-        testo += L"La riga " + tra(elenco.piedi.front()) + L" non è un alunno: resta fuori.\n";
-    } else if (!elenco.piedi.empty()) {
-        testo += L"Queste righe non sono alunni e restano fuori: " + uniti(citati(elenco.piedi)) +
-                 L".\n";
+    return testo;
+}
+
+} // namespace
+
+std::wstring fileNonLetto(const std::wstring& nome, const Guasto& guasto) {
+    if (guasto.tipo == Guasto::Tipo::troppoGrande) {
+        return ilFile(nome) + L" è troppo grande per essere l'elenco di una classe.\n";
+    }
+    return ilFile(nome) + L" non si può aprire: " + motivo(guasto) + L".\n";
+}
+
+std::wstring letturaFallita(const std::wstring& nome, const ProblemaDiLettura& problema,
+                            Sistema sistema) {
+    switch (problema.tipo) {
+    case ProblemaDiLettura::Tipo::nonEUnElenco:
+        break;
+    case ProblemaDiLettura::Tipo::illeggibile:
+        return illeggibile(nome, problema.formato, problema.libro, sistema);
+    case ProblemaDiLettura::Tipo::troppiAlunni:
+        return troppiAlunni(nome, problema.quanti);
+    case ProblemaDiLettura::Tipo::rigaLunga:
+        return rigaLunga(nome, problema.riga, problema.quanti);
+    case ProblemaDiLettura::Tipo::storico:
+        return storico(nome, sistema);
+    }
+    return nonEUnElenco(nome, problema.formato, sistema);
+}
+
+std::wstring parte(const Parte& parte) {
+    const std::wstring ordine = std::to_wstring(parte.ordine);
+    switch (parte.tipo) {
+    case Parte::Tipo::foglio:
+        return L"foglio " + tra(parte.nome);
+    case Parte::Tipo::tabella:
+        return L"tabella " + ordine + (parte.nome.empty() ? L"" : L", " + tra(parte.nome));
+    case Parte::Tipo::blocco:
+        return L"parte " + ordine + (parte.nome.empty() ? L"" : L", " + tra(parte.nome));
+    case Parte::Tipo::tutto:
+        break;
+    }
+    return L"";
+}
+
+std::wstring nomeDellElenco(const std::wstring& nome, const Parte& suaParte) {
+    return suaParte.tipo == Parte::Tipo::tutto ? nome : nome + L", " + parte(suaParte);
+}
+
+std::wstring elenco(const std::wstring& nome, const Parte& suaParte) {
+    return L"Elenco: " + nomeDellElenco(nome, suaParte) + L"\n";
+}
+
+std::wstring classiNelFile(const std::wstring& nome, const std::vector<Candidata>& classi) {
+    const std::size_t larghezza = cifre(classi.size());
+    std::wstring testo =
+        L"Nel file " + tra(nome) + L" ci sono " + std::to_wstring(classi.size()) + L" classi:\n";
+    for (std::size_t k = 0; k < classi.size(); ++k) {
+        const std::size_t alunni = classi[k].elenco.alunni.size();
+        testo += numerato(k + 1, larghezza) + parte(classi[k].parte) + L": " +
+                 (alunni == 1 ? L"un alunno" : std::to_wstring(alunni) + L" alunni") + L"\n";
+    }
+    return testo + L"\n";
+}
+
+std::wstring classiSenzaDomande(std::size_t classi, Sistema sistema) {
+    return L"Nel file ci sono " + std::to_wstring(classi) +
+           L" classi, e qui nessuno può scegliere quale. " + comeDareIlFile(sistema) +
+           L", che chiede quale.\n";
+}
+
+std::wstring lasciatoFuori(const Elenco& elenco) {
+    using Tipo = Esclusa::Tipo;
+    Gruppo titoli;
+    Gruppo intestazioni;
+    Gruppo altre;
+    Gruppo ritirati;
+    Gruppo aCapo;
+    for (const Esclusa& esclusa : elenco.escluse) {
+        switch (esclusa.tipo) {
+        case Tipo::titolo:
+            titoli.aggiungi(esclusa);
+            break;
+        case Tipo::intestazione:
+            intestazioni.aggiungi(esclusa);
+            break;
+        case Tipo::servizio:
+        case Tipo::nonAlunno:
+            altre.aggiungi(esclusa);
+            break;
+        case Tipo::ritirato:
+            ritirati.aggiungi(esclusa);
+            break;
+        case Tipo::aCapo:
+            aCapo.aggiungi(esclusa);
+            break;
+        }
+    }
+    const bool conIntestazione = !elenco.intestazione.riga.empty();
+    const std::wstring sopra = conIntestazione ? L"sopra l'intestazione" : L"sopra gli alunni";
+    std::wstring testo;
+    const std::size_t quantiTitoli = titoli.righe.size();
+    if (quantiTitoli == 1 && titoli.citati()) {
+        testo += L"La riga " + tra(titoli.testi.front()) + L", " + sopra +
+                 L", è un titolo: resta fuori.\n";
+    } else if (quantiTitoli > 1 && titoli.citati()) {
+        testo += L"Le righe " + sopra + L" sono titoli e restano fuori: " +
+                 uniti(citati(titoli.testi)) + L".\n";
+    } else if (quantiTitoli > 0) {
+        testo += leRighe(titoli.righe) + L", " + sopra +
+                 (quantiTitoli == 1 ? L", è un titolo: resta fuori.\n"
+                                    : L", sono titoli: restano fuori.\n");
+    }
+    testo += delleColonne(elenco);
+    if (!intestazioni.righe.empty()) {
+        const bool una = intestazioni.righe.size() == 1;
+        testo += leRighe(intestazioni.righe) +
+                 (conIntestazione ? (una ? L" ripete l'intestazione: resta fuori.\n"
+                                         : L" ripetono l'intestazione: restano fuori.\n")
+                                  : (una ? L" intesta le colonne: resta fuori.\n"
+                                         : L" intestano le colonne: restano fuori.\n"));
+    }
+    const std::size_t quanteAltre = altre.righe.size();
+    if (quanteAltre == 1 && altre.citati()) {
+        testo += L"La riga " + tra(altre.testi.front()) + L" non è un alunno: resta fuori.\n";
+    } else if (quanteAltre > 1 && altre.citati()) {
+        testo +=
+            L"Queste righe non sono alunni e restano fuori: " + uniti(citati(altre.testi)) + L".\n";
+    } else if (quanteAltre > 0) {
+        testo += leRighe(altre.righe) + (quanteAltre == 1 ? L" non è un alunno: resta fuori.\n"
+                                                          : L" non sono alunni: restano fuori.\n");
+    }
+    if (!ritirati.righe.empty()) {
+        testo += leRighe(ritirati.righe) +
+                 (ritirati.righe.size() == 1
+                      ? L" segna un alunno ritirato o trasferito: resta fuori.\n"
+                      : L" segnano alunni ritirati o trasferiti: restano fuori.\n");
+    }
+    if (!aCapo.righe.empty()) {
+        testo += leRighe(aCapo.righe) +
+                 (aCapo.righe.size() == 1 ? L" continua il nome della riga sopra, a cui è unita.\n"
+                                          : L" continuano i nomi delle righe sopra, a cui sono "
+                                            L"unite.\n");
     }
     for (const Rinumerato& rinumerato : elenco.rinumerati) {
         testo += rinumerato.nome + L", alla riga " + std::to_wstring(rinumerato.riga);
@@ -244,7 +395,7 @@ std::wstring lasciatoFuori(const Elenco& elenco) {
         } else {
             testo += L", non ha un numero di registro";
         }
-        testo += L": qui ha il " + std::to_wstring(rinumerato.numero) + L".\n";
+        testo += L": qui ha " + articoloE(rinumerato.numero) + L".\n";
     }
     return testo;
 }
@@ -300,8 +451,9 @@ std::wstring domandaClasse() {
     return L"Quale classe? Scrivete il numero e premete Invio: ";
 }
 
-std::wstring sceltaSbagliata(std::size_t classi) {
-    return L"Scrivete un numero da 0 a " + std::to_wstring(classi) + L" e premete Invio: ";
+std::wstring sceltaSbagliata(std::size_t prima, std::size_t ultima) {
+    return L"Scrivete un numero da " + std::to_wstring(prima) + L" a " + std::to_wstring(ultima) +
+           L" e premete Invio: ";
 }
 
 std::wstring comeScrivere() {
