@@ -144,8 +144,9 @@ std::vector<Candidata> candidateDelTesto(std::wstring_view testo) {
     for (std::size_t k = 0; k < parti.size(); ++k) {
         Candidata candidata;
         candidata.elenco = elencoDelleRighe(parti[k]);
-        candidata.parte = {parti.size() == 1 ? Parte::Tipo::tutto : Parte::Tipo::blocco,
-                           titoloDi(candidata.elenco), k + 1};
+        if (parti.size() > 1) {
+            candidata.parte = {Parte::Tipo::blocco, titoloDi(candidata.elenco), k + 1};
+        }
         candidate.push_back(std::move(candidata));
     }
     return candidate;

@@ -83,10 +83,24 @@ struct Trovato {
 // The name's columns of a record below a heading.
 std::vector<std::wstring> campiDeiNomi(const Riga& riga, const IntestazioneLetta& testa) {
     std::vector<std::wstring> campi;
-    for (const std::size_t colonna : testa.colonneDeiNomi) {
-        campi.push_back(colonna < riga.campi.size() ? riga.campi[colonna] : L"");
-    }
+    std::transform(testa.colonneDeiNomi.begin(), testa.colonneDeiNomi.end(),
+                   std::back_inserter(campi), [&riga](std::size_t colonna) {
+                       return colonna < riga.campi.size() ? riga.campi[colonna] : L"";
+                   });
     return campi;
+}
+
+// A record about the list below a heading, as the screen may quote it: what
+// its name columns hold ("Media della classe"), or, where they hold no
+// name, the whole record ("Totale alunni", "24").
+Riga diServizio(const Riga& riga, const IntestazioneLetta& testa) {
+    Riga nomi = riga;
+    nomi.campi = campiDeiNomi(riga, testa);
+    const std::vector<Parola> parole = paroleDeiCampi(nomi.campi);
+    const bool conNomi = std::any_of(parole.begin(), parole.end(), [](const Parola& parola) {
+        return parolaDiNome(parola.testo);
+    });
+    return conNomi ? nomi : riga;
 }
 
 // Below a heading: the names of its name columns, the number of its number
@@ -137,7 +151,7 @@ std::optional<Esclusa::Tipo> perche(const Riga& riga, const IntestazioneLetta* t
                                     const std::wstring& intestazione) {
     using Tipo = Esclusa::Tipo;
     const std::vector<Parola> tutte = paroleDeiCampi(riga.campi);
-    if (testa) {
+    if (testa != nullptr) {
         if (pulito(riga.testo) == intestazione || colonneIntestate(riga) >= 2) {
             return Tipo::intestazione;
         }
@@ -156,7 +170,9 @@ std::optional<Esclusa::Tipo> perche(const Riga& riga, const IntestazioneLetta* t
     if (intestazioneInUnaRiga(testiDi(tutte))) {
         return Tipo::intestazione;
     }
-    if (rigaDiServizio(tutte)) {
+    // "Totale alunni", after a number or not.
+    const bool numerata = !tutte.empty() && formaDiNumero(tutte.front().testo);
+    if (rigaDiServizio(numerata ? std::vector<Parola>(tutte.begin() + 1, tutte.end()) : tutte)) {
         return Tipo::servizio;
     }
     return marcaDiRitirato(tutte) ? std::optional(Tipo::ritirato) : std::nullopt;
@@ -195,7 +211,7 @@ void soloLeRigheNumerate(std::vector<Trovato>& trovati, const std::vector<Riga>&
         }
         const Riga& riga = righe[trovato.indice];
         Trovato* sopra = restano.empty() ? nullptr : &restano.back();
-        if (sopra && sopra->ultimo + 1 == trovato.indice &&
+        if (sopra != nullptr && sopra->ultimo + 1 == trovato.indice &&
             fineDelNomeSopra(paroleDeiCampi(riga.campi), sopra->candidato.alunno.nome)) {
             sopra->candidato.alunno.nome += L" " + trovato.candidato.alunno.nome;
             sopra->ultimo = trovato.indice;
@@ -297,9 +313,14 @@ Elenco elencoDelleRighe(const std::vector<Riga>& righeDelFile) {
     }
     std::vector<Trovato> trovati;
     for (std::size_t k = primaDellaClasse; k < righe.size(); ++k) {
-        if (const std::optional<Tipo> tipo =
-                perche(righe[k], testa ? &*testa : nullptr, intestazione)) {
-            elenco.escluse.push_back(esclusa(*tipo, righe[k]));
+        if (std::optional<Tipo> tipo = perche(righe[k], testa ? &*testa : nullptr, intestazione)) {
+            // What is about the list, above a class with no heading, is its
+            // title; below a heading, what the name columns hold is quoted.
+            if (!testa && trovati.empty() && *tipo == Tipo::servizio) {
+                tipo = Tipo::titolo;
+            }
+            elenco.escluse.push_back(esclusa(
+                *tipo, testa && *tipo == Tipo::servizio ? diServizio(righe[k], *testa) : righe[k]));
             continue;
         }
         std::optional<Trovato> trovato =

@@ -6,6 +6,8 @@
 #include "dialogo.h"
 #include "giro.h"
 #include "identita.h"
+#include "unicode.h"
+#include "zip_di_prova.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -194,6 +196,23 @@ TEST(GiroDellaClasse, NomiLunghiEUguali) {
     EXPECT_FALSE(contiene(txt.schermo, L"già uscit")) << txt.schermo;
     EXPECT_EQ(txt.storico, INIZIO_DELLO_STORICO + "23/12/2026;04:26;1;Rossi;2;Bianchi;3B.csv\r\n" +
                                "23/12/2026;04:26;3;Verdi;3;Verdi;3B.txt\r\n");
+}
+
+// Of a file of more than one class, each has its round, and its rows of
+// the record say which it is.
+TEST(GiroDellaClasse, UnoPerOgniClasseDelFile) {
+    Finta finta(Sistema::windows, QUI_WINDOWS);
+    const std::wstring file = L"C:\\Classi\\Classi.xlsx";
+    finta.aggiungiFile(file, datoDiProva("classi/tre_classi.xlsx"));
+    apri(finta, file, {L"2", L"", L"1-10"}, {{1, 2}}, {ESC});
+    EXPECT_TRUE(contiene(apri(finta, file, {L"2", L""}, {}, {}, FINITO).schermo,
+                         L"sono già usciti 2 alunni su 24"));
+    const Apertura altra = apri(finta, file, {L"3", L"", L"1-10"}, {{3, 3}}, {ESC});
+    EXPECT_FALSE(contiene(altra.schermo, L"già uscit")) << altra.schermo;
+    const std::optional<std::string> storico = finta.scritto(L"C:\\Classi\\Estrazioni\\Classi.csv");
+    ASSERT_TRUE(storico);
+    EXPECT_TRUE(contiene(daUtf8Esatto(*storico), L";\"Classi.xlsx, foglio «2A»\"\r\n"));
+    EXPECT_TRUE(contiene(daUtf8Esatto(*storico), L";\"Classi.xlsx, foglio «3A»\"\r\n"));
 }
 
 TEST(GiroDellaClasse, CheNonSiLeggeONonSiScrive) {

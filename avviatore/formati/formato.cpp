@@ -122,9 +122,11 @@ std::optional<Formato> formatoDelNome(std::wstring_view nome) {
     return std::nullopt;
 }
 
+const std::initializer_list<std::wstring_view> ESTENSIONI_DI_CLASSE = {
+    L"txt", L"csv", L"tsv", L"xlsx", L"xlsm", L"ods", L"fods", L"xls", L"htm", L"html"};
+
 bool nomeDiClasse(std::wstring_view nome) {
     const std::wstring estensione = estensioneDi(nome);
-    const std::initializer_list<std::wstring_view> classi = {
-        L"txt", L"csv", L"tsv", L"xlsx", L"xlsm", L"ods", L"fods", L"xls", L"htm", L"html"};
-    return std::find(classi.begin(), classi.end(), estensione) != classi.end();
+    return std::find(ESTENSIONI_DI_CLASSE.begin(), ESTENSIONI_DI_CLASSE.end(), estensione) !=
+           ESTENSIONI_DI_CLASSE.end();
 }

@@ -1,6 +1,7 @@
 #ifndef AVVIATORE_FORMATI_FORMATO_H
 #define AVVIATORE_FORMATI_FORMATO_H
 
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -30,8 +31,12 @@ Formato formatoDi(std::string_view byte, std::wstring_view nome);
 // and .tsv, nothing for an extension no list comes from.
 std::optional<Formato> formatoDelNome(std::wstring_view nome);
 
-// A name of the files the launcher reads a class from: text, workbooks and
-// the web pages that online registers export (.xls among them).
+// The endings of the files the launcher reads a class from, as the texts
+// list them: text, workbooks and the web pages that online registers
+// export (.xls among them).
+extern const std::initializer_list<std::wstring_view> ESTENSIONI_DI_CLASSE;
+
+// A name of such a file.
 bool nomeDiClasse(std::wstring_view nome);
 
 #endif

@@ -60,7 +60,7 @@ Libro fogliDelContenuto(std::string_view testo) {
                 nome = nomeDelFoglio(xml.attributo("name").value_or(""));
                 riga = 0;
             } else if (tabelle == 1 && fine && raccolta) {
-                libro.fogli.push_back(raccolta->foglio(std::move(nome)));
+                libro.fogli.push_back(raccolta->foglio(nome));
                 raccolta.reset();
             }
             tabelle -= fine ? 1 : 0;

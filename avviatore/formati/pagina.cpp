@@ -77,8 +77,8 @@ struct TabellaAperta {
     std::wstring cella;
     bool inRiga = false;
     bool inCella = false;
-    // For each column a cell above still spans, the rows below it that it
-    // spans yet.
+    // For each column a cell of this row or above spans, the rows from
+    // this one that it spans yet.
     std::map<std::size_t, std::size_t> occupate;
 
     void apriCella(std::size_t suColonne, std::size_t suRighe) {
@@ -96,7 +96,7 @@ struct TabellaAperta {
             raccolta.cella(colonna, senzaEntita(cella));
             for (std::size_t k = colonna;
                  righe > 1 && k < colonna + colonne && k < limiti::COLONNE_DI_UN_FOGLIO; ++k) {
-                occupate[k] = righe - 1;
+                occupate[k] = righe;
             }
             colonna += colonne;
             cella.clear();

@@ -1,5 +1,6 @@
 #include "frasi.h"
 
+#include "formato.h"
 #include "regole.h"
 #include "testi.h"
 
@@ -27,6 +28,16 @@ std::wstring rimedio(Sistema sistema) {
                ? L"estraete di nuovo lo zip, o, se il programma è installato, chiedete al tecnico "
                  L"di installarlo di nuovo"
                : L"estraete di nuovo l'archivio, o installate di nuovo il pacchetto";
+}
+
+std::wstring formati() {
+    std::vector<std::wstring> estensioni(ESTENSIONI_DI_CLASSE.size());
+    std::transform(ESTENSIONI_DI_CLASSE.begin(), ESTENSIONI_DI_CLASSE.end(), estensioni.begin(),
+                   [](std::wstring_view estensione) { return L"." + std::wstring(estensione); });
+    std::wstring tutte = uniti(estensioni);
+    // "o", as a choice of one.
+    tutte.replace(tutte.rfind(L" e "), 3, L" o ");
+    return L"(" + tutte + L")";
 }
 
 std::wstring uniti(const std::vector<std::wstring>& nomi) {

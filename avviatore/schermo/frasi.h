@@ -25,6 +25,10 @@ std::wstring ilFile(const std::wstring& nome);
 // What mends a program that is missing or broken.
 std::wstring rimedio(Sistema sistema);
 
+// The files a class is read from, by their endings, in brackets:
+// "(.txt, .csv, ... o .html)".
+std::wstring formati();
+
 // Names one after the other: "Cognome", "Cognome e Nome", "A, B e C".
 std::wstring uniti(const std::vector<std::wstring>& nomi);
 

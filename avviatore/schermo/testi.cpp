@@ -86,8 +86,8 @@ std::wstring aiuto(Sistema sistema, const std::wstring& classi) {
         sistema == Sistema::windows ? L"\"Avvia sorteggio.exe\"" : L"avvia-sorteggio";
     std::wstring testo =
         L"Uso: " + comando +
-        L" [FILE]\n\nEstrae a sorte due alunni di una classe: dal FILE della "
-        L"classe (.txt, .csv, .xlsx o .ods), o, senza FILE, da una delle classi della cartella " +
+        L" [FILE]\n\nEstrae a sorte due alunni di una classe: dal FILE della classe " + formati() +
+        L", o, senza FILE, da una delle classi della cartella " +
         (classi.empty() ? L"Classi" : classi) + L", o tra gli alunni scritti a mano.\n\n  " +
         comando + L" 3B.csv\n  " + comando +
         L" \"Classe 3B.csv\"   (un nome con uno spazio va tra virgolette)\n";
@@ -153,8 +153,8 @@ std::wstring troppiFile(std::size_t quanti, Sistema sistema) {
 }
 
 std::wstring unaCartella(const std::wstring& nome, Sistema sistema) {
-    return tra(nome) + L" è una cartella. " + comeDareIlFile(sistema) +
-           L" di una classe (.txt, .csv, .xlsx o .ods).\n";
+    return tra(nome) + L" è una cartella. " + comeDareIlFile(sistema) + L" di una classe " +
+           formati() + L".\n";
 }
 
 std::wstring nonParte(const Guasto& guasto, Sistema sistema) {

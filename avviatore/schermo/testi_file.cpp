@@ -89,7 +89,7 @@ std::wstring inBreve(const std::wstring& nome) {
     case Formato::testo:
         break;
     }
-    return L"non è un elenco (.txt, .csv, .xlsx, .ods)";
+    return L"non è un elenco " + formati();
 }
 
 std::wstring nonEUnElenco(const std::wstring& nome, Formato formato, Sistema sistema) {
@@ -175,13 +175,13 @@ std::wstring storico(const std::wstring& nome, Sistema sistema) {
 // The lines numbered `numeri`, as a sentence begins with them: "La riga 7",
 // "Le righe 1-4, 9 e 12".
 std::wstring leRighe(const std::vector<std::size_t>& numeri) {
-    std::wstring elenco = intervalli(numeri);
-    const std::size_t ultima = elenco.rfind(L", ");
+    std::wstring quali = intervalli(numeri);
+    const std::size_t ultima = quali.rfind(L", ");
     if (ultima != std::wstring::npos) {
-        elenco.replace(ultima, 2, L" e ");
+        quali.replace(ultima, 2, L" e ");
     }
     const bool una = numeri.size() == 1;
-    return (una ? L"La riga " : L"Le righe ") + elenco;
+    return (una ? L"La riga " : L"Le righe ") + quali;
 }
 
 // The records left out of one kind: quoted, where each may be and they are
@@ -207,10 +207,10 @@ struct Gruppo {
 
 // The article before a number, as it is read: "l'11", "l'8", "il 12".
 std::wstring articoloE(std::size_t numero) {
-    const std::wstring cifre = std::to_wstring(numero);
-    const bool vocale =
-        cifre.front() == L'8' || numero == 1 || numero == 11 || (numero >= 11000 && numero < 12000);
-    return (vocale ? L"l'" : L"il ") + cifre;
+    const std::wstring scritto = std::to_wstring(numero);
+    const bool vocale = scritto.front() == L'8' || numero == 1 || numero == 11 ||
+                        (numero >= 11000 && numero < 12000);
+    return (vocale ? L"l'" : L"il ") + scritto;
 }
 
 // What the heading says of the columns, and of the numbers.
@@ -320,7 +320,7 @@ std::wstring lasciatoFuori(const Elenco& elenco) {
     Gruppo intestazioni;
     Gruppo altre;
     Gruppo ritirati;
-    Gruppo aCapo;
+    Gruppo continuati;
     for (const Esclusa& esclusa : elenco.escluse) {
         switch (esclusa.tipo) {
         case Tipo::titolo:
@@ -337,7 +337,7 @@ std::wstring lasciatoFuori(const Elenco& elenco) {
             ritirati.aggiungi(esclusa);
             break;
         case Tipo::aCapo:
-            aCapo.aggiungi(esclusa);
+            continuati.aggiungi(esclusa);
             break;
         }
     }
@@ -381,9 +381,10 @@ std::wstring lasciatoFuori(const Elenco& elenco) {
                       ? L" segna un alunno ritirato o trasferito: resta fuori.\n"
                       : L" segnano alunni ritirati o trasferiti: restano fuori.\n");
     }
-    if (!aCapo.righe.empty()) {
-        testo += leRighe(aCapo.righe) +
-                 (aCapo.righe.size() == 1 ? L" continua il nome della riga sopra, a cui è unita.\n"
+    if (!continuati.righe.empty()) {
+        testo +=
+            leRighe(continuati.righe) +
+            (continuati.righe.size() == 1 ? L" continua il nome della riga sopra, a cui è unita.\n"
                                           : L" continuano i nomi delle righe sopra, a cui sono "
                                             L"unite.\n");
     }
@@ -432,10 +433,8 @@ std::wstring altriFile(const std::vector<std::wstring>& nomi) {
 }
 
 std::wstring nessunElenco(const std::wstring& cartella) {
-    return L"Per scegliere una classe da un menu, mettete i file delle classi (.txt, .csv, .xlsx o "
-           L".ods) "
-           L"nella cartella " +
-           cartella + L".\n\n";
+    return L"Per scegliere una classe da un menu, mettete i file delle classi " + formati() +
+           L" nella cartella " + cartella + L".\n\n";
 }
 
 std::wstring menu(const std::vector<std::wstring>& classi, const std::wstring& cartella) {

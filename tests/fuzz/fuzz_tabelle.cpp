@@ -1,7 +1,9 @@
-// Feeds arbitrary bytes to the readers of sheets and of a web page's
-// tables, and the rows they give to the class reader, and checks what the
-// teacher is promised: bounded rows, and only names on the screen, each
-// with a register number of its own.
+// Feeds arbitrary bytes to the readers of sheets, of a web page's tables
+// and of a text's lines, and the rows they give to the class reader, and
+// checks what the teacher is promised: bounded rows, only names on the
+// screen, each with a register number of its own, and never a title or a
+// total for a pupil, whatever lies between them.
+#include "candidate.h"
 #include "elenco.h"
 #include "limiti.h"
 #include "opendocument.h"
@@ -33,25 +35,65 @@ bool estraneo(wchar_t c) {
            c == L'>' || c == L'&' || c == L';' || c == L':' || c < L' ' || (c >= 0x7F && c <= 0x9F);
 }
 
+void verificaElenco(const Elenco& elenco) {
+    std::set<std::size_t> numeri;
+    for (const Alunno& alunno : elenco.alunni) {
+        verifica(!alunno.nome.empty());
+        for (const wchar_t c : alunno.nome) {
+            verifica(!estraneo(c));
+        }
+        verifica(alunno.numero > 0 && numeri.insert(alunno.numero).second);
+    }
+}
+
+// A title above the rows and a total below them, on lines of their own.
+const std::wstring TITOLO = L"Classe 3B - a.s. 2026/2027";
+const std::wstring TOTALE = L"Totale alunni: 24";
+
+// No class chosen has a pupil of the title's line or of the total's.
+void verificaLeClassi(const std::vector<Candidata>& candidate, std::size_t rigaDelTitolo,
+                      std::size_t rigaDelTotale) {
+    for (const Candidata& classe : classiTra(candidate)) {
+        verificaElenco(classe.elenco);
+        for (const Alunno& alunno : classe.elenco.alunni) {
+            verifica(alunno.riga != rigaDelTitolo && alunno.riga != rigaDelTotale);
+        }
+    }
+}
+
 void verificaLibro(const Libro& libro) {
     if (libro.problema != ProblemaDelLibro::nessuno) {
         return;
     }
-    for (const Foglio& foglio : libro.fogli) {
+    Libro conTitoli = libro;
+    for (Foglio& foglio : conTitoli.fogli) {
         verifica(foglio.righe.size() <= limiti::RIGHE_DI_UN_FOGLIO);
         for (const Riga& riga : foglio.righe) {
             verifica(riga.numero > 0 && riga.campi.size() <= limiti::COLONNE_DI_UN_FOGLIO);
         }
-        const Elenco elenco = elencoDelleRighe(foglio.righe);
-        std::set<std::size_t> numeri;
-        for (const Alunno& alunno : elenco.alunni) {
-            verifica(!alunno.nome.empty());
-            for (const wchar_t c : alunno.nome) {
-                verifica(!estraneo(c));
-            }
-            verifica(alunno.numero > 0 && numeri.insert(alunno.numero).second);
+        verificaElenco(elencoDelleRighe(foglio.righe));
+        const std::size_t ultima = foglio.righe.empty() ? 0 : foglio.righe.back().numero;
+        foglio.righe.insert(foglio.righe.begin(), Riga{{TITOLO}, 0, TITOLO});
+        foglio.righe.push_back(Riga{{TOTALE}, ultima + 1, TOTALE});
+    }
+    for (const bool pagina : {false, true}) {
+        const std::vector<Candidata> candidate = candidateDelLibro(conTitoli, pagina);
+        for (std::size_t k = 0; k < candidate.size(); ++k) {
+            verificaLeClassi({candidate[k]}, 0, conTitoli.fogli[k].righe.back().numero);
         }
     }
+}
+
+// The text between a title and a total, each a line of its own.
+void verificaTesto(std::wstring_view testo) {
+    std::wstring conTitoli = TITOLO + L"\r\n" + std::wstring(testo) + L"\r\n" + TOTALE + L"\r\n";
+    std::size_t righe = 0;
+    for (std::size_t k = 0; k < conTitoli.size(); ++k) {
+        // Lines end at CR LF, LF or CR.
+        righe +=
+            conTitoli[k] == L'\n' || (conTitoli[k] == L'\r' && conTitoli[k + 1] != L'\n') ? 1U : 0U;
+    }
+    verificaLeClassi(candidateDelTesto(conTitoli), 1, righe);
 }
 
 // The parts of a workbook, split by 0x01 bytes: a sheet, the shared
@@ -81,15 +123,15 @@ std::string libroDi(std::string_view parti) {
 
 } // namespace
 
-// The first byte chooses the reader, by its remainder of 4 ('0' to '3' in
-// the seeds): 0 a web page in Windows-1252, 1 one in UTF-8, 2 an
-// OpenDocument spreadsheet's XML, 3 an Excel workbook's parts.
+// The first byte chooses the reader, by its distance from '0' ('0' to '4'
+// in the seeds), less fives: 0 a web page in Windows-1252, 1 one in UTF-8, 2 an
+// OpenDocument spreadsheet's XML, 3 an Excel workbook's parts, 4 a text.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     if (n == 0) {
         return 0;
     }
     const std::string_view resto(reinterpret_cast<const char*>(dati) + 1, n - 1);
-    switch (dati[0] % 4) {
+    switch (static_cast<std::uint8_t>(dati[0] - '0') % 5) {
     case 0:
         verificaLibro(tabelleDellaPagina(daWindows1252(resto)));
         break;
@@ -99,8 +141,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     case 2:
         verificaLibro(fogliDiCalcPiatto(resto));
         break;
-    default:
+    case 3:
         verificaLibro(fogliDiExcel(libroDi(resto)));
+        break;
+    default:
+        verificaTesto(daUtf8Esatto(resto));
         break;
     }
     return 0;
