@@ -48,6 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SoloQuelloCheSiVede, NessunCarattereInvisibile) {
     for (const std::string& byte :
          {std::string(PAGINA_OSTILE),
+          // The title in a table of its own, above the class's.
+          std::string(
+              "<table><tr><td>&#27;]0;HACKED&#7;&#x9B;2J Classe 3B &#x202E;</td></tr></table>"
+              "<table><tr><th>N.</th><th>Alunno</th></tr><tr><td>1</td><td>Rossi "
+              "Mario</td></tr><tr><td>2</td><td>Verdi&#x200B;Ugo</td></tr></table>"),
           std::string("<table><tr><th>Cognome</th></tr><tr><td>Ros\xC2\x9Bsi\xE2\x80\xAE</td></tr>"
                       "</table>")}) {
         Finta finta(Sistema::windows, QUI_WINDOWS);
