@@ -11,14 +11,6 @@
 
 TRE=("De Luca Giulia" "Forlì Nicolò" "Rossi Mario")
 
-# dice TEXT: waits until the console says TEXT, however its lines wrap it.
-dice() {
-    local fine=$((SECONDS + attesa))
-    until schermo | tr '\n' ' ' | tr -s ' ' | grep -qF -- "$1"; do
-        ((SECONDS < fine)) || fallisci "no \"$1\" after $attesa s"
-        sleep 0.2
-    done
-}
 # righe_scritte FILE: how many rows of FILE are draws from 3C.txt.
 righe_scritte() {
     grep -c ';3C.txt'$'\r''$' "$1" || true

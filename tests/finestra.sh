@@ -55,6 +55,15 @@ aspetta() {
         sleep 0.2
     done
 }
+# dice TEXT: waits until the console says TEXT, however the launcher's
+# lines wrap it to the window's width.
+dice() {
+    local fine=$((SECONDS + attesa))
+    until schermo | tr '\n' ' ' | tr -s ' ' | grep -qF -- "$1"; do
+        ((SECONDS < fine)) || fallisci "no \"$1\" after $attesa s"
+        sleep 0.2
+    done
+}
 # aspetta_riga REGEX: waits until a line of the console matches REGEX.
 aspetta_riga() {
     local fine=$((SECONDS + attesa))
