@@ -74,6 +74,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {L"Rossi, detto Bob Mario", L"D\"Amico Anna"},
                    {},
                    L"Cognome,Nome"},
+        // More commas inside quotes than semicolons outside them: the
+        // separator is the one outside.
+        CasoElenco{"piu_virgole_tra_virgolette_che_punti_e_virgola",
+                   L"Cognome;Nome\r\n\"Rossi, Jr, III\";\"Mario, Bob\"\r\n",
+                   {L"Rossi, Jr, III Mario, Bob"},
+                   {},
+                   L"Cognome;Nome"},
+        // A doubled quote inside quotes is one quote, and leaves them
+        // open: the semicolon after it is the field's.
+        CasoElenco{"virgolette_doppie_e_punto_e_virgola",
+                   L"Alunno;Classe\r\n\"D\"\"Amico; Anna\";3B\r\n",
+                   {L"D\"Amico Anna"},
+                   {},
+                   L"Alunno;Classe"},
         // A quote inside a field is a character of it.
         CasoElenco{"virgolette_dentro",
                    L"Cognome;Nome\r\nD\"Amico;Anna\r\n",
@@ -253,6 +267,25 @@ INSTANTIATE_TEST_SUITE_P(
                    {L"Rossi", L"Bianchi", L"Verdi"},
                    {1, 5, 7},
                    L""},
+        // A number of five digits is a postcode or a school's code, and 0
+        // no register's number: the places count, or the next past the
+        // highest.
+        CasoElenco{"numeri_di_cinque_cifre",
+                   L"10001 Rossi\n10002 Bianchi\n10003 Verdi\n",
+                   {L"Rossi", L"Bianchi", L"Verdi"},
+                   {},
+                   L""},
+        CasoElenco{"numero_zero",
+                   L"0 Rossi\n1 Bianchi\n2 Verdi\n",
+                   {L"Rossi", L"Bianchi", L"Verdi"},
+                   {3, 1, 2},
+                   L""},
+        // "n." and "c." abbreviate words, and are no initials.
+        CasoElenco{"abbreviazioni",
+                   L"Rossi Mario n. 3\nVerdi Ugo c. Bianchi\n",
+                   {L"Rossi Mario", L"Verdi Ugo"},
+                   {},
+                   L""},
         CasoElenco{"numeri_senza_intestazione",
                    L"3;Rossi;Mario\r\n7;Verdi;Ugo\r\n",
                    {L"Rossi Mario", L"Verdi Ugo"},
@@ -359,6 +392,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {L"Rossi", L"Bianchi", L"Alunni", L"Verdi"},
                    {},
                    L""},
+        CasoElenco{"un_nome_come_nome",
+                   L"Rossi\nBianchi\nNome\nCognome\nVerdi\n",
+                   {L"Rossi", L"Bianchi", L"Nome", L"Cognome", L"Verdi"},
+                   {},
+                   L""},
+        // Of two rows above the class that head as many columns, the first
+        // heads them: the second goes on with it.
+        CasoElenco{"la_prima_di_due_che_intestano",
+                   L"Alunni:\r\nCognome\r\nRossi\r\n",
+                   {L"Rossi"},
+                   {},
+                   L"Alunni: / Cognome"},
         // Two rows of headings are one heading, the lower row's words
         // heading its columns.
         CasoElenco{"due_righe_di_intestazione",

@@ -140,6 +140,12 @@ TEST(Fogli, CelleDiExcel) {
         "<workbook><workbookPr date1904=\"1\"/><sheets><sheet name=\"F\" "
         "r:id=\"rId1\"/></sheets></workbook>"));
     EXPECT_EQ(righe(dal1904.fogli.at(0)), (std::vector<std::string>{"1 01/01/1904"}));
+    // A cell at the last column there is: past a class list's columns, it
+    // makes no row wider.
+    const Libro lontana = fogliDiExcel(
+        libroDi("<worksheet><sheetData><row><c t=\"str\"><v>Rossi</v></c><c r=\"XFD1\" "
+                "t=\"str\"><v>x</v></c></row></sheetData></worksheet>"));
+    EXPECT_EQ(righe(lontana.fogli.at(0)), (std::vector<std::string>{"1 Rossi"}));
 }
 
 // OpenDocument's repeated, covered and spaced cells, repeated rows, and the
@@ -159,6 +165,18 @@ TEST(Fogli, CelleDiCalc) {
         "table:table></office:spreadsheet></office:body></office:document-content>";
     const Libro libro = fogliDiCalcPiatto(contenuto);
     ASSERT_EQ(libro.problema, ProblemaDelLibro::nessuno);
+    // A row and a cell of text repeated as many times as a count can say:
+    // a sheet's rows and columns, kept as soon as they are reached.
+    const Libro ripetuto = fogliDiCalcPiatto(
+        "<office:document-content><office:body><office:spreadsheet><table:table><table:table-row "
+        "table:number-rows-repeated=\"999999999\"><table:table-cell "
+        "table:number-columns-repeated=\"999999999\"><text:p>Rossi</text:p></table:table-cell>"
+        "</table:table-row></table:table></office:spreadsheet></office:body>"
+        "</office:document-content>");
+    ASSERT_EQ(ripetuto.problema, ProblemaDelLibro::nessuno);
+    EXPECT_EQ(ripetuto.fogli.at(0).righe.size(), 500U);
+    EXPECT_EQ(ripetuto.fogli.at(0).righe.back().campi.size(), 256U);
+    EXPECT_EQ(ripetuto.fogli.at(0).oltre, ProblemaDelLibro::troppeRighe);
     // A name's control characters, which the screen would obey, are blanks.
     EXPECT_EQ(libro.fogli.at(0).nome, L"Alunni 3B ");
     EXPECT_EQ(righe(libro.fogli.at(0)),
@@ -175,6 +193,21 @@ TEST(Fogli, TabelleDiUnaPagina) {
                   "3 1;BARBIERI LUCA;14/05/2013;M", "4 2;BIANCHI ANNA;03/11/2013;F",
                   "5 3;FORLÌ NICOLÒ;18/04/2013;M", "6 5;D'AMICO SOFIA;15/10/2013;F",
                   "7 6;PÈRO ANNA;01/02/2013;F", "8 7;ROSSI\u00A0MARIO;01/08/2013;M"}));
+    // A cell spanning columns leaves them empty, one spanning rows its
+    // column of the rows below: each cell after them stays under its
+    // heading.
+    const Libro unite = tabelleDellaPagina(
+        L"<table><tr><th colspan=\"2\">N.</th><th>Alunno</th></tr><tr><td>1</td><td>a</td>"
+        L"<td>ROSSI MARIO</td></tr></table><table><tr><th rowspan=\"2\">N.</th><th "
+        L"colspan=\"2\">Alunno</th><th rowspan=\"2\">Nato il</th></tr><tr><th>Cognome</th>"
+        L"<th>Nome</th></tr><tr><td>1</td><td>ROSSI</td><td>MARIO</td><td>01/01/2013</td></tr>"
+        L"</table>");
+    ASSERT_EQ(unite.fogli.size(), 2U);
+    EXPECT_EQ(righe(unite.fogli[0]),
+              (std::vector<std::string>{"1 N.;;Alunno", "2 1;a;ROSSI MARIO"}));
+    EXPECT_EQ(righe(unite.fogli[1]),
+              (std::vector<std::string>{"1 N.;Alunno;;Nato il", "2 ;Cognome;Nome",
+                                        "3 1;ROSSI;MARIO;01/01/2013"}));
     // Nested, a table of its own, in the order it begins; an unclosed one
     // ends with the page.
     const Libro annidate = tabelleDellaPagina(
@@ -194,6 +227,10 @@ TEST(Fogli, CheNonSiLeggono) {
     EXPECT_EQ(fogliDiExcel("PK\x03\x04 xl/ rotto"s).problema, Problema::danneggiato);
     EXPECT_EQ(fogliDiExcel(zipDi({{"altro.txt", "x", true}})).problema, Problema::senzaFogli);
     EXPECT_EQ(fogliDiExcel(libroDi("<worksheet><sheetData><row>")).problema, Problema::danneggiato);
+    EXPECT_EQ(fogliDiExcel(libroDi("<worksheet><sheetData><row><c t=\"str\"><v>Forl\xE0\x80\xAF"
+                                   "</v></c></row></sheetData></worksheet>"))
+                  .problema,
+              Problema::danneggiato);
     // A part its relationships name, and the archive does not hold.
     EXPECT_EQ(fogliDiExcel(zipDi({{"xl/workbook.xml",
                                    "<workbook><sheets><sheet name=\"F\" r:id=\"rId1\"/></sheets>"

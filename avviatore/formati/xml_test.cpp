@@ -92,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoXml{"windows_1252", "<r><Forl\xEC/></r>", {"errore"}},
         CasoXml{"troncato", "<r>\xE2\x80</r>", {"errore"}},
         CasoXml{"forma_lunga", "<r>\xC0\xAF</r>", {"errore"}},
+        CasoXml{"forma_lunga_di_tre", "<r>\xE0\x80\xAF</r>", {"errore"}},
+        CasoXml{"forma_lunga_di_quattro", "<r>\xF0\x80\x80\xAF</r>", {"errore"}},
+        // A byte that begins a character where one goes on.
+        CasoXml{"seguito_che_comincia", "<r>\xC3\xC3\xA8</r>", {"errore"}},
         CasoXml{"surrogato_scritto", "<r>\xED\xA0\x80</r>", {"errore"}},
         CasoXml{"controllo", "<r>\x01</r>", {"errore"}},
         CasoXml{"nome_locale_vuoto", "<r><a:/></r>", {"<r", "errore"}},

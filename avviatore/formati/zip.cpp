@@ -88,13 +88,16 @@ std::optional<ArchivioZip> ArchivioZip::apri(std::string_view byte) {
         return std::nullopt;
     }
     // The end of the central directory, after which only its comment, of
-    // at most 65535 bytes, comes.
+    // at most 65535 bytes, comes: the last whose comment fits and whose
+    // directory ends where it begins, so that what its comment holds is
+    // never taken for it.
     std::optional<std::size_t> fine;
     const std::size_t primo = byte.size() - LUNGHEZZA_FINE;
     const std::size_t ultimo = primo > 0xFFFF ? primo - 0xFFFF : 0;
     for (std::size_t k = primo + 1; k-- > ultimo;) {
         if (numero(byte, k, 4) == FINE_DELLA_CARTELLA &&
-            k + LUNGHEZZA_FINE + *numero(byte, k + 20, 2) <= byte.size()) {
+            k + LUNGHEZZA_FINE + *numero(byte, k + 20, 2) <= byte.size() &&
+            std::uint64_t{*numero(byte, k + 16, 4)} + *numero(byte, k + 12, 4) == k) {
             fine = k;
             break;
         }

@@ -51,10 +51,47 @@ TEST(Zip, CheMente) {
     const std::size_t voce = cifrato.find("PK\x01\x02");
     cifrato[voce + 8] = '\x01';
     EXPECT_EQ(leggi(cifrato), ArchivioZip::Come::cifrata);
-    // The local header said to be where none is.
+    // The local header said to be where none is, or one that is no
+    // local header's, though all else of it is.
     std::string spostato = buono;
     spostato[voce + 42] = '\x10';
     EXPECT_EQ(leggi(spostato), ArchivioZip::Come::danneggiata);
+    std::string senzaFirma = buono;
+    senzaFirma[3] = '\x05';
+    EXPECT_EQ(leggi(senzaFirma), ArchivioZip::Come::danneggiata);
+    // A name said to run past the directory.
+    std::string nomeLungo = buono;
+    nomeLungo.replace(voce + 28, 2, "\xFF\x00"s);
+    EXPECT_FALSE(ArchivioZip::apri(nomeLungo));
+}
+
+// The end of the directory after a comment as long as it may be, and
+// never what the comment holds that looks like one.
+TEST(Zip, IlCommento) {
+    const std::string buono = zipDi({{"a.xml", "<a>Rossi</a>", true}});
+    for (const std::size_t lunghezza : {std::size_t{255}, std::size_t{300}, std::size_t{65535}}) {
+        std::string commentato = buono;
+        commentato.replace(
+            commentato.size() - 2, 2,
+            {static_cast<char>(lunghezza & 0xFF), static_cast<char>(lunghezza >> 8)});
+        std::string commento(lunghezza, 'x');
+        // A directory's end, with its fields as zeros, inside it.
+        commento.replace(lunghezza / 2, 22, "PK\x05\x06"s + std::string(18, '\0'));
+        commentato += commento;
+        const std::optional<ArchivioZip> archivio = ArchivioZip::apri(commentato);
+        ASSERT_TRUE(archivio) << lunghezza;
+        EXPECT_EQ(archivio->leggi("a.xml", 100).byte, "<a>Rossi</a>") << lunghezza;
+    }
+}
+
+// A part of exactly the bound is read; one byte more is not.
+TEST(Zip, FinoAlLimite) {
+    const std::string parte(std::size_t{8} << 20, ' ');
+    const std::string zip = zipDi({{"a.xml", parte, true}, {"b.xml", parte + " ", true}});
+    const std::optional<ArchivioZip> archivio = ArchivioZip::apri(zip);
+    ASSERT_TRUE(archivio);
+    EXPECT_EQ(archivio->leggi("a.xml", std::size_t{8} << 20).come, ArchivioZip::Come::letta);
+    EXPECT_EQ(archivio->leggi("b.xml", std::size_t{8} << 20).come, ArchivioZip::Come::troppoGrande);
 }
 
 TEST(Zip, UnaBombaSiFermaSubito) {
