@@ -1,9 +1,9 @@
 # The launcher's cases of the disk it keeps the record and the round on, the
 # same on both systems: sourced, after finestra.sh, by prova-avviatore and
 # prova-avvia-sorteggio, which define `avvia FILE`, `percorso PATH` (PATH as
-# the launcher names it), `avvisato` (the launcher, which has said something
-# that must be read, ends with 0) and `giri` (the folder where it keeps the
-# rounds).
+# the launcher names it), `avvisato [STATUS]` (the launcher, which has said
+# something that must be read, ends with STATUS, 0 if none) and `giri` (the
+# folder where it keeps the rounds).
 # Each case draws once or more from 3C.txt, whose record is
 # Estrazioni/3C.csv beside it. TRE is three pupils, for the other cases too.
 # shellcheck shell=bash
@@ -43,6 +43,26 @@ disco_collegamento() {
     [[ $(cat "$lavoro/casa/.bashrc") == 'echo benvenuta' && -L $lavoro/Estrazioni/3C.csv ]] ||
         fallisci "what the link leads to was written to"
     grep -q '^da scrivere' "$giri"/*.giro || fallisci "the draw does not wait with the round"
+}
+# A class file of exactly 8 MiB is read; one byte more is refused.
+disco_limite() {
+    { printf 'Rossi\n'; head -c $(((8 << 20) - 6)) /dev/zero | tr '\0' '\n'; } >"$lavoro/3B.txt"
+    (($(stat -c %s "$lavoro/3B.txt") == 8 << 20)) || fallisci "the file is not 8 MiB"
+    avvia "$lavoro/3B.txt"
+    aspetta "La classe ha un alunno:"
+    dal_file Rossi
+    chiudi_terminale
+    printf '\n' >>"$lavoro/3B.txt"
+    avvia "$lavoro/3B.txt"
+    aspetta "Il file «3B.txt» è troppo grande per essere l'elenco di una classe."
+    avvisato 2
+}
+# A FIFO given as the class: refused, never waited on.
+disco_fifo_della_classe() {
+    mkfifo "$lavoro/3B.csv"
+    avvia "$lavoro/3B.csv"
+    dice "Il file «3B.csv» non si può aprire: non è un file, ma un dispositivo"
+    avvisato 2
 }
 # A FIFO in the record's place: nothing waits on it.
 disco_fifo() {

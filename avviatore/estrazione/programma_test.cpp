@@ -32,9 +32,14 @@ TEST(Estrazione, UnOrdineNuovo) {
     // the third, 7 % 3 the third with the second, 1 % 2 the second with
     // itself.
     EXPECT_EQ(mescolati({1, 2, 3, 4}, sorgente({6, 7, 1})), (std::vector<std::size_t>{1, 4, 2, 3}));
-    // A number past the last multiple of the count is drawn again.
+    // A number past the last multiple of the count is drawn again, the
+    // first of them too; the one before it is taken.
     EXPECT_EQ(mescolati({1, 2, 3, 4}, sorgente({UINT64_MAX, 6, 7, 1})),
               (std::vector<std::size_t>{1, 4, 2, 3}));
+    EXPECT_EQ(mescolati({1, 2, 3, 4}, sorgente({UINT64_MAX - 3, 6, 7, 1})),
+              (std::vector<std::size_t>{1, 4, 2, 3}));
+    EXPECT_EQ(mescolati({1, 2, 3, 4}, sorgente({UINT64_MAX - 4, 7, 1})),
+              (std::vector<std::size_t>{1, 3, 2, 4}));
     // With no randomness to be had, the order stays as it was.
     EXPECT_EQ(mescolati({1, 2, 3, 4}, sorgente({6})), (std::vector<std::size_t>{1, 2, 3, 4}));
     EXPECT_EQ(mescolati({5}, sorgente({})), (std::vector<std::size_t>{5}));
@@ -86,6 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
         Uscita{"a_capo_di_linux", PROMPT + "12\n3\n", std::vector<std::size_t>{12, 3}},
         Uscita{"senza_a_capo_finale", PROMPT + "4\r\n5", std::vector<std::size_t>{4, 5}},
         Uscita{"solo_i_prompt", DIECI_PROMPT, std::nullopt}, Uscita{"niente", "", std::nullopt},
+        // Only the whole prompt is the program's asking: what begins as it
+        // does, and is not it, is output.
+        Uscita{"quasi_il_prompt", PROMPT.substr(0, PROMPT.size() - 1) + "2\r\n10\r\n",
+               std::nullopt},
+        Uscita{"cognome", "Cognome\r\n2\r\n10\r\n", std::nullopt},
         Uscita{"zero", PROMPT + "0\r\n1\r\n", std::nullopt},
         Uscita{"oltre_l_elenco", PROMPT + "13\r\n1\r\n", std::nullopt},
         Uscita{"non_dato", DIECI_PROMPT + "11\r\n1\r\n", std::nullopt},

@@ -302,6 +302,18 @@ TEST(StoricoDelleEstrazioni, UnaRigaPerEstrazione) {
                                                      "23/12/2026;04:26;3;Verdi;3;Verdi;3B.txt\r\n");
 }
 
+// Names a spreadsheet would read back otherwise: in quotes where they hold
+// a quote, a comma or a semicolon, the quote doubled; after an apostrophe
+// where they begin as a formula does.
+TEST(StoricoDelleEstrazioni, ComeUnFoglioLiRilegge) {
+    Finta finta(Sistema::windows, QUI_WINDOWS);
+    finta.aggiungiFile(FILE_3B, elenco({"\"D\"\"Amico, detta Bea\"", "-Verdi", "Bianchi"}));
+    const Apertura aperta = apri(finta, FILE_3B, {L""}, {{1, 2}}, {ESC});
+    EXPECT_EQ(aperta.storico,
+              INIZIO_DELLO_STORICO +
+                  "23/12/2026;04:26;1;\"D\"\"Amico, detta Bea\";2;'-Verdi;3B.txt\r\n");
+}
+
 // A record that cannot be written keeps the draws, and writes them with the
 // next one it can.
 TEST(StoricoDelleEstrazioni, NessunaEstrazionePersa) {
