@@ -147,3 +147,20 @@ disco_due_finestre() {
         grep -q $'^uscito\t[0-9]*\t'"$nome"'$' "$giri"/*.giro || fallisci "$nome, drawn, is not in the round"
     done
 }
+# At each draw the round is a new file, made beside the old one and renamed
+# over it, never the old one written again: a link that held the old file
+# holds it still.
+disco_giro_sostituito() {
+    local giro vecchio
+    elenco "$lavoro/3C.txt" Rossi Bianchi Verdi Neri Gialli Ferrari
+    avvia "$lavoro/3C.txt"
+    rispondi "$ASSENTI" ""
+    aspetta "$TASTI"
+    giro=$(compgen -G "$giri/*.giro") || fallisci "no round after a draw"
+    ln "$giro" "$lavoro/il-giro-di-prima"
+    vecchio=$(cat "$giro")
+    ancora R 2
+    esc
+    [[ $(cat "$lavoro/il-giro-di-prima") == "$vecchio" && $(cat "$giro") != "$vecchio" ]] ||
+        fallisci "the round was written over, not replaced"
+}
