@@ -31,8 +31,8 @@ inline const wchar_t* const FILE_3B = L"C:\\Classi\\3B.txt";
 // Lines the launcher writes again and again.
 inline const std::wstring ASSENTI =
     L"Chi è assente? Scrivete i numeri (come 3 7 12-14), o solo Invio se nessuno.\nAssenti: ";
-inline const std::wstring TASTI =
-    L"N estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.\n";
+inline const std::wstring TASTI = L"N estrae di nuovo, R estrae tra chi non è ancora uscito, G "
+                                  L"nomi grandi o piccoli, Esc chiude.\n";
 inline const std::wstring CHIUDI = L"Premete un tasto per chiudere la finestra.\n";
 
 // A list file as Notepad saves it with "UTF-8 con BOM": a line each.

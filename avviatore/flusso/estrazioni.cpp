@@ -1,6 +1,7 @@
 #include "estrazioni.h"
 
 #include "elenco.h"
+#include "impaginazione.h"
 #include "limiti.h"
 #include "partecipanti.h"
 #include "percorsi.h"
@@ -14,17 +15,24 @@
 namespace {
 
 constexpr std::size_t MASSIMO = regole::MAX;
+// The least window that shows the pupils drawn in block letters.
+constexpr std::size_t COLONNE_GRANDI = 80;
+constexpr std::size_t RIGHE_GRANDI = 20;
+
+// Whether one drawn twice, where another could have been, is to be said.
+bool dueVolte(const std::vector<Alunno>& usciti, const std::vector<Alunno>& tra) {
+    return tra.size() > 1 &&
+           std::adjacent_find(usciti.begin(), usciti.end(), [](const Alunno& a, const Alunno& b) {
+               return a.numero == b.numero;
+           }) != usciti.end();
+}
 
 } // namespace
 
 std::wstring testoDegliEstratti(const std::wstring& titolo, const std::vector<Alunno>& usciti,
                                 const std::vector<Alunno>& tra, std::size_t larghezza) {
-    const bool dueVolte =
-        tra.size() > 1 &&
-        std::adjacent_find(usciti.begin(), usciti.end(), [](const Alunno& a, const Alunno& b) {
-            return a.numero == b.numero;
-        }) != usciti.end();
-    return titolo + testi::estratti(usciti, larghezza) + (dueVolte ? testi::dueVolte() : L"");
+    return titolo + testi::estratti(usciti, larghezza) +
+           (dueVolte(usciti, tra) ? testi::dueVolte() : L"");
 }
 
 std::optional<int> estraiDallaClasse(Contesto& contesto, Sorteggiatore& sorteggiatore,
@@ -54,7 +62,8 @@ std::optional<int> estraiDallaClasse(Contesto& contesto, Sorteggiatore& sorteggi
 }
 
 Estrazioni::Estrazioni(Contesto& contesto, Sorteggiatore& sorteggiatore, const Classe& classe)
-    : contesto_(contesto), sorteggiatore_(sorteggiatore), classe_(classe) {
+    : contesto_(contesto), sorteggiatore_(sorteggiatore), classe_(classe),
+      vista_(contesto.piattaforma, contesto.sistema) {
     if (!classe.file) {
         return;
     }
@@ -108,8 +117,17 @@ bool Estrazioni::apri() {
 int Estrazioni::estrai(std::vector<Alunno> presenti, std::vector<Alunno> partecipanti,
                        Azione prima) {
     presenti_ = std::move(presenti);
-    const std::size_t larghezza = cifreDeiNumeri(classe_.alunni);
     for (Azione azione = prima; azione != Azione::chiudi; azione = dopoLEstrazione()) {
+        if (azione == Azione::vista) {
+            if (const std::optional<Guasto> guasto = vista_.scegli(!vista_.grande())) {
+                if (!vistaNonTenuta_) {
+                    contesto_.dialogo.scrivi(L"\n" + testi::vistaNonTenuta(*guasto));
+                }
+                vistaNonTenuta_ = true;
+            }
+            mostra();
+            continue;
+        }
         const bool nelGiro = azione == Azione::giro;
         const std::vector<Alunno> tra = nelGiro ? delGiro() : partecipanti;
         if (partecipanti.size() > MASSIMO) {
@@ -122,13 +140,39 @@ int Estrazioni::estrai(std::vector<Alunno> presenti, std::vector<Alunno> parteci
         // The one left comes out once, though the program names them twice.
         const bool soloUno = nelGiro && tra.size() == 1;
         usciti(sorteggiati.alunni, soloUno ? tra : sorteggiati.alunni);
-        contesto_.dialogo.scrivi(
-            soloUno ? testi::restaSolo() + testi::estratti(tra, larghezza)
-                    : testoDegliEstratti(nelGiro ? testi::giro(tra.size()) : testi::estrazione(),
-                                         sorteggiati.alunni, tra, larghezza));
+        mostrata_ = soloUno ? Mostrata{testi::restaSolo(), tra, L""}
+                            : Mostrata{nelGiro ? testi::giro(tra.size()) : testi::estrazione(),
+                                       sorteggiati.alunni,
+                                       dueVolte(sorteggiati.alunni, tra) ? testi::dueVolte() : L""};
+        mostra();
     }
     primaDiChiudere();
     return 0;
+}
+
+void Estrazioni::mostra() {
+    Piattaforma& piattaforma = contesto_.piattaforma;
+    const std::size_t colonne = piattaforma.colonne();
+    const std::size_t righe = piattaforma.righeVisibili();
+    const std::wstring piccoli =
+        testi::estratti(mostrata_.estratti, cifreDeiNumeri(classe_.alunni)) + mostrata_.dopo;
+    std::optional<std::wstring> grandi;
+    if (vista_.grande() && colonne >= COLONNE_GRANDI && righe >= RIGHE_GRANDI) {
+        // Above them the title, below them a line each and the keys, as
+        // the window breaks them: the rows left for the block letters, from
+        // the title's first words to the keys at the window's foot.
+        const std::wstring titolo =
+            mostrata_.titolo.substr(mostrata_.titolo.find_first_not_of(L'\n'));
+        const std::wstring resto = aCapo(titolo + piccoli + testi::tasti(), colonne - 1);
+        const std::size_t altre =
+            static_cast<std::size_t>(std::count(resto.begin(), resto.end(), L'\n')) + 1;
+        if (altre < righe) {
+            grandi = testi::estrattiInGrande(mostrata_.estratti, colonne - 1, righe - altre);
+        }
+    }
+    const bool finestra = colonne > 0 && righe > 0;
+    contesto_.dialogo.scrivi(mostrata_.titolo + grandi.value_or(L"") + piccoli +
+                             (!grandi && vista_.grande() && finestra ? testi::ingrandite() : L""));
 }
 
 void Estrazioni::tenuto(const GiroTenuto& tenuto) {
@@ -211,7 +255,8 @@ std::vector<Alunno> Estrazioni::delGiro() {
 
 Azione Estrazioni::dopoLEstrazione() {
     // Again among the same pupils: N, or a presenter's clicker (Space, Page
-    // Down, the right arrow); among those not yet drawn: R; the end: Esc.
+    // Down, the right arrow); among those not yet drawn: R; the pupils in
+    // block letters or not: G; the end: Esc.
     // Keys in the draw's first second were meant for what came before;
     // any other key shows the keys again.
     Piattaforma& piattaforma = contesto_.piattaforma;
@@ -240,6 +285,10 @@ Azione Estrazioni::dopoLEstrazione() {
         if (c == L'r') {
             dialogo.scrivi(L"\n");
             return Azione::giro;
+        }
+        if (c == L'g') {
+            dialogo.scrivi(L"\n");
+            return Azione::vista;
         }
         dialogo.scrivi(L"\n" + testi::tasti());
     }

@@ -6,6 +6,7 @@
 #include "giro.h"
 #include "sorteggiatore.h"
 #include "storico.h"
+#include "vista.h"
 
 #include <cstddef>
 #include <optional>
@@ -19,14 +20,17 @@
 std::optional<int> estraiDallaClasse(Contesto& contesto, Sorteggiatore& sorteggiatore,
                                      const Classe& classe);
 
-// What the teacher asks for after a draw.
-enum class Azione { ancora, giro, chiudi };
+// What the teacher asks for after a draw: another, among the same pupils
+// or among those not yet drawn; the pupils drawn shown in block letters,
+// or not; the end.
+enum class Azione { ancora, giro, vista, chiudi };
 
 // The draws of one class, as the teacher asks for them: among those who
 // take part again (N), or among those not yet drawn in the round (R).
 // Each draw's pupils come out in the round, kept for the class's next
 // opening where it was read from a file, and their row goes into the
-// class's record.
+// class's record. They are shown in block letters, where the teacher
+// wants them so (G) and the window holds them, with a line each below.
 class Estrazioni {
   public:
     Estrazioni(Contesto& contesto, Sorteggiatore& sorteggiatore, const Classe& classe);
@@ -49,6 +53,8 @@ class Estrazioni {
     std::vector<Alunno> delGiro();
     // The key pressed after a draw.
     Azione dopoLEstrazione();
+    // The last draw, on the screen, as the teacher wants it shown.
+    void mostra();
     // The pupils of a draw come out in the round, kept, and `registrati`
     // go into the record.
     void usciti(const std::vector<Alunno>& estratti, const std::vector<Alunno>& registrati);
@@ -69,6 +75,15 @@ class Estrazioni {
     // Where the class was read from a file: its round and its record.
     std::optional<GiroDellaClasse> giro_;
     std::optional<StoricoDellaClasse> storico_;
+    Vista vista_;
+    bool vistaNonTenuta_ = false;
+    // The last draw: its title, its pupils, and what is said after them.
+    struct Mostrata {
+        std::wstring titolo;
+        std::vector<Alunno> estratti;
+        std::wstring dopo;
+    };
+    Mostrata mostrata_;
 };
 
 // The pupils drawn among `tra`, under `titolo`, numbers `larghezza` digits

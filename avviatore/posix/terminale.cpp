@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -189,12 +190,27 @@ void Posix::scrivi(const std::wstring& testo) {
     scriviTutto(STDOUT_FILENO, inUtf8Esatto(testo));
 }
 
-std::size_t Posix::colonne() {
-    winsize finestra{};
-    if (isatty(STDOUT_FILENO) == 0 || ioctl(STDOUT_FILENO, TIOCGWINSZ, &finestra) != 0) {
-        return 0;
+namespace {
+
+// The terminal's size; nothing where the output is none.
+std::optional<winsize> finestra() {
+    winsize dimensioni{};
+    if (isatty(STDOUT_FILENO) == 0 || ioctl(STDOUT_FILENO, TIOCGWINSZ, &dimensioni) != 0) {
+        return std::nullopt;
     }
-    return finestra.ws_col;
+    return dimensioni;
+}
+
+} // namespace
+
+std::size_t Posix::colonne() {
+    const std::optional<winsize> dimensioni = finestra();
+    return dimensioni ? dimensioni->ws_col : 0;
+}
+
+std::size_t Posix::righeVisibili() {
+    const std::optional<winsize> dimensioni = finestra();
+    return dimensioni ? dimensioni->ws_row : 0;
 }
 
 std::optional<RigaScritta> Posix::leggiRiga(std::size_t massimo) {

@@ -143,6 +143,14 @@ std::wstring domandaChiPartecipaAlGiro(std::size_t rimasti);
 std::wstring estratti(const std::vector<Alunno>& estratti, std::size_t larghezza);
 std::wstring dueVolte();
 std::wstring tasti();
+// The pupils drawn in block letters, each with its number, in `colonne`
+// columns; nothing where they need more than `righe` rows. Where the
+// window is too small for them; where the teacher's choice of them could
+// not be kept for the next time.
+std::optional<std::wstring> estrattiInGrande(const std::vector<Alunno>& estratti,
+                                             std::size_t colonne, std::size_t righe);
+std::wstring ingrandite();
+std::wstring vistaNonTenuta(const Guasto& guasto);
 
 // Each way the program can end but with a draw, or its own explained failure.
 std::wstring nonParte(const Guasto& guasto, Sistema sistema);

@@ -1,5 +1,6 @@
 #include "frasi.h"
 #include "impaginazione.h"
+#include "lettere.h"
 #include "risposte.h"
 #include "testi.h"
 #include "unicode.h"
@@ -208,7 +209,33 @@ std::wstring dueVolte() {
 }
 
 std::wstring tasti() {
-    return L"\nN estrae di nuovo, R estrae tra chi non è ancora uscito, Esc chiude.";
+    return L"\nN estrae di nuovo, R estrae tra chi non è ancora uscito, G nomi grandi o piccoli, "
+           L"Esc chiude.";
+}
+
+std::optional<std::wstring> estrattiInGrande(const std::vector<Alunno>& estratti,
+                                             std::size_t colonne, std::size_t righe) {
+    std::wstring testo;
+    std::size_t usate = 0;
+    for (const Alunno& alunno : estratti) {
+        const std::optional<std::vector<std::wstring>> grande =
+            inGrande(std::to_wstring(alunno.numero) + L"  " + alunno.nome, colonne);
+        if (!grande || (usate += grande->size()) > righe) {
+            return std::nullopt;
+        }
+        for (const std::wstring& riga : *grande) {
+            testo += riga + L"\n";
+        }
+    }
+    return testo;
+}
+
+std::wstring ingrandite() {
+    return L"Ingrandite la finestra per vedere i nomi in grande.\n";
+}
+
+std::wstring vistaNonTenuta(const Guasto& guasto) {
+    return L"Non riesco a tenere questa scelta per la prossima volta: " + motivo(guasto) + L".\n";
 }
 
 } // namespace testi

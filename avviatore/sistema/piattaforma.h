@@ -33,6 +33,8 @@ class Console {
     // How many characters a line of the window holds; 0 when the output is
     // no window.
     virtual std::size_t colonne() = 0;
+    // How many lines the window shows; 0 when the output is no window.
+    virtual std::size_t righeVisibili() = 0;
     // A line typed, its line end left out, or its first `massimo`
     // characters, the rest left for the next call; nothing at the end of
     // input.

@@ -4,6 +4,7 @@
 #include "win32.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -48,12 +49,28 @@ void Win32::scrivi(const std::wstring& testo) {
     WriteFile(uscita(), byte.data(), static_cast<DWORD>(byte.size()), &scritti, nullptr);
 }
 
-std::size_t Win32::colonne() {
-    CONSOLE_SCREEN_BUFFER_INFO finestra{};
-    if (!console(uscita()) || GetConsoleScreenBufferInfo(uscita(), &finestra) == 0) {
-        return 0;
+namespace {
+
+// What the console's window shows of its buffer; nothing where the output
+// is no console.
+std::optional<SMALL_RECT> finestra(HANDLE uscita) {
+    CONSOLE_SCREEN_BUFFER_INFO informazioni{};
+    if (GetConsoleScreenBufferInfo(uscita, &informazioni) == 0) {
+        return std::nullopt;
     }
-    return static_cast<std::size_t>(finestra.srWindow.Right - finestra.srWindow.Left + 1);
+    return informazioni.srWindow;
+}
+
+} // namespace
+
+std::size_t Win32::colonne() {
+    const std::optional<SMALL_RECT> vista = console(uscita()) ? finestra(uscita()) : std::nullopt;
+    return vista ? static_cast<std::size_t>(vista->Right - vista->Left + 1) : 0;
+}
+
+std::size_t Win32::righeVisibili() {
+    const std::optional<SMALL_RECT> vista = console(uscita()) ? finestra(uscita()) : std::nullopt;
+    return vista ? static_cast<std::size_t>(vista->Bottom - vista->Top + 1) : 0;
 }
 
 std::optional<RigaScritta> Win32::leggiRiga(std::size_t massimo) {

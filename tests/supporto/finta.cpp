@@ -29,7 +29,8 @@ std::vector<std::string> paroleDate(const std::string& ingresso) {
 Finta::Finta(Sistema sistema, std::wstring cartella)
     : cartellaStato(sistema == Sistema::windows ? L"C:\\Users\\Maria\\AppData\\Local\\sorteggio"
                                                 : L"/home/maria/.local/state/sorteggio"),
-      larghezza(sistema == Sistema::windows ? 120 : 80), sistema_(sistema),
+      larghezza(sistema == Sistema::windows ? 120 : 80),
+      altezza(sistema == Sistema::windows ? 30 : 24), sistema_(sistema),
       cartella_(std::move(cartella)) {
     aggiungiFile(cartella_ +
                      (sistema == Sistema::windows ? L"\\programma\\sorteggio.exe" : L"/sorteggio"),
@@ -111,6 +112,10 @@ void Finta::scrivi(const std::wstring& testo) {
 
 std::size_t Finta::colonne() {
     return larghezza;
+}
+
+std::size_t Finta::righeVisibili() {
+    return altezza;
 }
 
 std::optional<RigaScritta> Finta::leggiRiga(std::size_t massimo) {

@@ -79,9 +79,10 @@ class Finta final : public Piattaforma {
     };
     std::deque<Pressione> tasti;
     bool propria = true;
-    // As wide as a new window: a console on Windows 10 and 11, a terminal
-    // on Linux.
+    // As wide and as high as a new window: a console on Windows 10 and 11,
+    // a terminal on Linux.
     std::size_t larghezza;
+    std::size_t altezza;
     // What each run of the program does, in turn: draws `posti`, 1 to the
     // number of words it is given, printed as the program prints them; then
     // `poi` may make it end otherwise. Once they run out, a run cannot start.
@@ -106,6 +107,7 @@ class Finta final : public Piattaforma {
 
     void scrivi(const std::wstring& testo) override;
     std::size_t colonne() override;
+    std::size_t righeVisibili() override;
     std::optional<RigaScritta> leggiRiga(std::size_t massimo) override;
     std::vector<std::wstring> righeInAttesa() override;
     Tasto leggiTasto() override;

@@ -1,0 +1,102 @@
+// The block letters: every letter of the table as high as the others, each
+// as wide as it is drawn; lines that fit the window, broken between words
+// or, where a word alone does not fit, inside it.
+#include "lettere.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool diBlocchi(const std::wstring& riga) {
+    return riga.find_first_not_of(L" \u2588\u2580\u2584") == std::wstring::npos;
+}
+
+std::size_t larghezza(const std::vector<std::wstring>& righe) {
+    std::size_t massima = 0;
+    for (const std::wstring& riga : righe) {
+        massima = std::max(massima, riga.size());
+    }
+    return massima;
+}
+
+TEST(Lettere, OgniFormaDellaTabella) {
+    for (const wchar_t c : conUnaFormaGrande()) {
+        const std::vector<std::wstring> forma = inLettere(c);
+        ASSERT_EQ(forma.size(), RIGHE_DELLE_LETTERE) << static_cast<int>(c);
+        for (const std::wstring& riga : forma) {
+            // As wide on each row, a blank column after it; block characters
+            // alone.
+            EXPECT_EQ(riga.size(), forma.front().size()) << static_cast<int>(c);
+            EXPECT_EQ(riga.back(), L' ') << static_cast<int>(c);
+            EXPECT_TRUE(diBlocchi(riga)) << static_cast<int>(c);
+        }
+    }
+    // The widths the drawings have: M and W are the widest, I and 1 narrow.
+    EXPECT_EQ(inLettere(L'A').front().size(), 5U);
+    EXPECT_EQ(inLettere(L'M').front().size(), 6U);
+    EXPECT_EQ(inLettere(L'I').front().size(), 4U);
+    EXPECT_EQ(inLettere(L'\'').front().size(), 2U);
+    EXPECT_EQ(inLettere(L' ').front().size(), 3U);
+}
+
+TEST(Lettere, MaiuscoleEAccenti) {
+    EXPECT_EQ(inLettere(L'a'), inLettere(L'A'));
+    EXPECT_EQ(inLettere(L'à'), inLettere(L'À'));
+    // The accent above the letter, in the row a letter without one leaves
+    // empty; the letter's body the same.
+    const std::vector<std::wstring> a = inLettere(L'A');
+    const std::vector<std::wstring> grave = inLettere(L'à');
+    EXPECT_EQ(a.front(), L"     ");
+    EXPECT_NE(grave.front(), a.front());
+    EXPECT_NE(inLettere(L'á').front(), grave.front());
+    EXPECT_EQ(std::vector<std::wstring>(grave.begin() + 1, grave.end()),
+              std::vector<std::wstring>(a.begin() + 1, a.end()));
+    for (const wchar_t c : std::wstring(L"èéìòùÈÉÌÒÙäöüñçšč")) {
+        if (c != L'ç') {
+            EXPECT_NE(inLettere(c).front().find_first_not_of(L' '), std::wstring::npos) << c;
+        }
+    }
+}
+
+// A character the table has no form for is shown as it is, on the middle
+// row, not as a blank.
+TEST(Lettere, SenzaFormaGrande) {
+    for (const wchar_t c : std::wstring(L"ΩПçß")) {
+        const std::vector<std::wstring> forma = inLettere(c);
+        ASSERT_EQ(forma.size(), RIGHE_DELLE_LETTERE);
+        EXPECT_EQ(forma[RIGHE_DELLE_LETTERE / 2], std::wstring(1, c) + L" ") << c;
+        EXPECT_EQ(forma.front(), L"  ");
+    }
+}
+
+TEST(Lettere, InGrandeNellaFinestra) {
+    // Two letters and the blank between them, centred.
+    const std::vector<std::wstring> ab = *inGrande(L"AB", 19);
+    ASSERT_EQ(ab.size(), RIGHE_DELLE_LETTERE);
+    EXPECT_EQ(ab[1], L"     \u2584\u2580\u2580\u2584 \u2588\u2580\u2580\u2584");
+    // Broken between words where a line would not fit: each line six rows,
+    // none wider than the window.
+    const std::wstring nome = L"12  MASTRANDREA DELL'ACQUA GIAN PAOLO";
+    for (const std::size_t colonne : {std::size_t{79}, std::size_t{119}, std::size_t{149}}) {
+        const std::optional<std::vector<std::wstring>> righe = inGrande(nome, colonne);
+        ASSERT_TRUE(righe) << colonne;
+        EXPECT_LE(larghezza(*righe), colonne);
+        EXPECT_EQ(righe->size() % RIGHE_DELLE_LETTERE, 0U);
+    }
+    // A name of 30 characters, its number before it, in two lines of a
+    // window of 120 columns.
+    EXPECT_EQ(inGrande(nome, 119)->size(), 2 * RIGHE_DELLE_LETTERE);
+    EXPECT_EQ(inGrande(L"ROSSI", 119)->size(), RIGHE_DELLE_LETTERE);
+    // A word longer than a line, broken inside it.
+    const std::optional<std::vector<std::wstring>> lunga = inGrande(L"ABCDEFGHIJ", 20);
+    ASSERT_TRUE(lunga);
+    EXPECT_EQ(lunga->size(), 3 * RIGHE_DELLE_LETTERE);
+    EXPECT_LE(larghezza(*lunga), 20U);
+    // Where not even one letter fits, nothing.
+    EXPECT_FALSE(inGrande(L"M", 4));
+    EXPECT_TRUE(inGrande(L"M", 5));
+}
+
+} // namespace
