@@ -2,6 +2,7 @@
 
 #include "avvia.h"
 #include "dialogo.h"
+#include "testo.h"
 #include "unicode.h"
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
 
 std::string elenco(const std::vector<std::string>& righe) {
     std::string testo = "\xEF\xBB\xBF";
@@ -61,6 +63,25 @@ void PrintTo(const Corsa& corsa, std::ostream* os) {
     *os << corsa.nome;
 }
 
+namespace {
+
+// The version stands in the screens as "<versione>", as in the guide, so
+// that a new version changes none of them.
+constexpr std::wstring_view VERSIONE = L"<versione>";
+std::wstring questaVersione() {
+    return largo(SORTEGGIO_VERSIONE);
+}
+
+std::wstring sostituito(std::wstring testo, std::wstring_view da, std::wstring_view con) {
+    for (std::size_t k = testo.find(da); k != std::wstring::npos;
+         k = testo.find(da, k + con.size())) {
+        testo.replace(k, da.size(), con);
+    }
+    return testo;
+}
+
+} // namespace
+
 std::wstring schermoAtteso(const std::string& caso) {
     const std::string percorso = std::string(SORTEGGIO_SCHERMI) + "/" + caso + ".txt";
     std::ifstream file(percorso, std::ios::binary);
@@ -68,7 +89,7 @@ std::wstring schermoAtteso(const std::string& caso) {
         throw std::runtime_error("no screen schermi/" + caso + ".txt");
     }
     const std::string byte{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return daUtf8Esatto(byte);
+    return sostituito(daUtf8Esatto(byte), VERSIONE, questaVersione());
 }
 
 std::string casoDellaTabella() {
@@ -86,7 +107,8 @@ void confrontaLoSchermo(const std::wstring& schermo, const std::string& caso) {
     if (std::getenv("SORTEGGIO_SCRIVI_SCHERMI") != nullptr) {
         const std::string percorso = std::string(SORTEGGIO_SCHERMI) + "/" + caso + ".txt";
         std::filesystem::create_directories(std::filesystem::path(percorso).parent_path());
-        std::ofstream(percorso, std::ios::binary) << inUtf8Esatto(schermo);
+        std::ofstream(percorso, std::ios::binary)
+            << inUtf8Esatto(sostituito(schermo, questaVersione(), VERSIONE));
         return;
     }
     EXPECT_EQ(schermo, schermoAtteso(caso));
