@@ -25,7 +25,9 @@
 # head TESTA where it says <!-- guida -->, for lowdown to convert. "pagina"
 # finishes the page that lowdown wrote: groff knows no Italian hyphenation,
 # so words are not broken at all (the man macros turn hyphenation back on at
-# each paragraph, as HY says).
+# each paragraph, as HY says); and the block letters of the example screens,
+# which a terminal in the C locale has no glyph for, are drawn there with
+# the ASCII characters nearest their shape.
 cmake_minimum_required(VERSION 3.25)
 
 function(fallisci testo)
@@ -133,7 +135,9 @@ endfunction()
 
 if(FORMATO STREQUAL "pagina")
     file(READ "${USCITA}" pagina)
-    string(REGEX REPLACE "(\n\\.TH [^\n]*\n)" "\\1.nr HY 0\n.nh\n" pagina "${pagina}")
+    string(REGEX REPLACE "(\n\\.TH [^\n]*\n)"
+                         "\\1.nr HY 0\n.nh\n.fchar \\\\[u2588] #\n.fchar \\\\[u2580] \\\\(dq\n.fchar \\\\[u2584] _\n"
+                         pagina "${pagina}")
     file(WRITE "${USCITA}" "${pagina}")
     return()
 endif()
