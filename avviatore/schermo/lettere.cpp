@@ -140,7 +140,7 @@ const Disegno* disegnoDi(wchar_t c) {
     const auto* const trovato =
         std::find_if(std::begin(DISEGNI), std::end(DISEGNI),
                      [maiuscola](const Disegno& d) { return d.carattere == maiuscola; });
-    return trovato == std::end(DISEGNI) ? nullptr : &*trovato;
+    return trovato == std::end(DISEGNI) ? nullptr : trovato;
 }
 
 // A cell of two pixels, one above the other.
