@@ -52,6 +52,9 @@ const Disegno DISEGNI[] = {
     {L'7', {"####", "...#", "...#", "..#.", "..#.", ".#..", ".#..", ".#.."}},
     {L'8', {".##.", "#..#", "#..#", ".##.", "#..#", "#..#", "#..#", ".##."}},
     {L'9', {".##.", "#..#", "#..#", "#..#", ".###", "...#", "...#", ".##."}},
+    // C with its cedilla's tail below it; the German sharp s.
+    {L'\u00C7', {".##.", "#..#", "#...", "#...", "#...", "#..#", ".##.", "..#."}},
+    {L'\u00DF', {".##.", "#..#", "#..#", "#.#.", "#..#", "#..#", "#..#", "#.#."}},
     {L'-', {"...", "...", "...", "###", "...", "...", "...", "..."}},
     {L'\'', {"#", "#", ".", ".", ".", ".", ".", "."}},
     {L'.', {".", ".", ".", ".", ".", ".", ".", "#"}},
@@ -134,9 +137,23 @@ const std::map<wchar_t, std::pair<wchar_t, Accento>>& accentate() {
     return lettere;
 }
 
+// The apostrophes a name is written with, each drawn as the typewriter's.
+constexpr std::wstring_view APOSTROFI = L"\u2019\u2018\u02BC`\u00B4";
+
+// The character drawn for `c`: a small letter's capital, an apostrophe's
+// the typewriter's.
+wchar_t disegnato(wchar_t c) {
+    if ((c >= L'a' && c <= L'z') || c == L'\u00E7') {
+        return static_cast<wchar_t>(c - L'a' + L'A');
+    }
+    if (c == L'\u1E9E') {
+        return L'\u00DF';
+    }
+    return APOSTROFI.find(c) == std::wstring_view::npos ? c : L'\'';
+}
+
 const Disegno* disegnoDi(wchar_t c) {
-    // Small letters as capitals.
-    const wchar_t maiuscola = c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+    const wchar_t maiuscola = disegnato(c);
     const auto* const trovato =
         std::find_if(std::begin(DISEGNI), std::end(DISEGNI),
                      [maiuscola](const Disegno& d) { return d.carattere == maiuscola; });
@@ -226,6 +243,9 @@ std::vector<wchar_t> conUnaFormaGrande() {
             caratteri.push_back(static_cast<wchar_t>(disegno.carattere - L'A' + L'a'));
         }
     }
+    caratteri.push_back(L'\u00E7');
+    caratteri.push_back(L'\u1E9E');
+    caratteri.insert(caratteri.end(), APOSTROFI.begin(), APOSTROFI.end());
     for (const auto& [accentata, come] : accentate()) {
         caratteri.push_back(accentata);
     }

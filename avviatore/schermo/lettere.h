@@ -10,8 +10,9 @@
 // Text in block letters, for the whole class to read from the back of the
 // room: each letter a drawing of block characters (█ ▀ ▄), six rows high, an
 // accent in the first; capitals and small letters alike drawn as capitals,
-// the digits, the accented letters of Italian and its neighbours' names,
-// apostrophes, hyphens, dots and blanks. A character with no large form
+// the digits, the accented letters of Italian and its neighbours' names
+// (the cedilla and the sharp s among them), apostrophes, hyphens, dots and
+// blanks. A character with no large form
 // (Greek, Cyrillic) is shown as it is, on the letters' middle row.
 
 inline constexpr std::size_t RIGHE_DELLE_LETTERE = 6;

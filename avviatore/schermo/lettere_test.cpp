@@ -60,10 +60,20 @@ TEST(Lettere, MaiuscoleEAccenti) {
     }
 }
 
+// The cedilla, the sharp s and the apostrophes names are written with.
+TEST(Lettere, AltriSegniDeiNomi) {
+    EXPECT_EQ(inLettere(L'ç'), inLettere(L'Ç'));
+    EXPECT_NE(inLettere(L'Ç'), inLettere(L'C'));
+    EXPECT_EQ(inLettere(L'\u1E9E'), inLettere(L'ß'));
+    for (const wchar_t c : std::wstring(L"\u2019\u2018\u02BC`\u00B4")) {
+        EXPECT_EQ(inLettere(c), inLettere(L'\'')) << static_cast<int>(c);
+    }
+}
+
 // A character the table has no form for is shown as it is, on the middle
 // row, not as a blank.
 TEST(Lettere, SenzaFormaGrande) {
-    for (const wchar_t c : std::wstring(L"ΩПçß")) {
+    for (const wchar_t c : std::wstring(L"ΩПæ")) {
         const std::vector<std::wstring> forma = inLettere(c);
         ASSERT_EQ(forma.size(), RIGHE_DELLE_LETTERE);
         EXPECT_EQ(forma[RIGHE_DELLE_LETTERE / 2], std::wstring(1, c) + L" ") << c;
