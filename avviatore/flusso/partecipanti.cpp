@@ -14,17 +14,16 @@ std::vector<Alunno> presentiDellaClasse(Contesto& contesto, const std::vector<Al
 
 std::vector<Alunno> chiPartecipa(Contesto& contesto, const std::vector<Alunno>& tra,
                                  const std::vector<Alunno>& alunni, std::wstring domanda) {
-    constexpr std::size_t MASSIMO = regole::MAX;
     Dialogo& dialogo = contesto.dialogo;
     std::vector<Alunno> scelti;
-    while (scelti.empty() || scelti.size() > MASSIMO) {
+    while (scelti.empty() || scelti.size() > regole::MAX) {
         const std::vector<std::size_t> scritti =
             dialogo.chiediNumeri(domanda, testi::ancoraChiPartecipa(), numeriDi(alunni));
         domanda = testi::ancoraChiPartecipa();
         scelti = conINumeri(tra, scritti);
         if (scelti.empty()) {
             dialogo.scrivi(testi::nessunoScelto());
-        } else if (scelti.size() > MASSIMO) {
+        } else if (scelti.size() > regole::MAX) {
             dialogo.scrivi(testi::troppiScelti(scelti.size()));
         }
     }
