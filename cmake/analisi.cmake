@@ -5,8 +5,8 @@
 # the Windows build's program, launcher and stand-ins, each compiled as
 # their system compiles them; in the Windows build, clang-tidy reads only
 # what the native build does not (the program, the Win32 layer, the
-# stand-ins), as the portable core is the same code. A test binary built as
-# one unit (UNITY_BUILD) is read as CMake writes that unit, its files' code
+# stand-ins), as the portable core is the same code. A target built as one
+# unit (UNITY_BUILD) is read as CMake writes that unit, its files' code
 # by clang-tidy's checks, not by the static analyser, which reads only a
 # unit's own file. clang-format reads every source, shellcheck every shell
 # script.
@@ -42,7 +42,8 @@ foreach(bersaglio ${bersagli})
             endif()
         endif()
     endforeach()
-    if(unico)
+    if(unico AND NOT (CMAKE_CROSSCOMPILING AND bersaglio MATCHES
+                      "^avviatore_(base|formati|sistema|classe|estrazione|schermo|flusso)$"))
         get_target_property(uscita ${bersaglio} BINARY_DIR)
         come_modello("${uscita}/CMakeFiles/${bersaglio}.dir/Unity/" modello)
         list(APPEND filtro "${modello}unity_[0-9]+_cxx[.]cxx")
