@@ -11,6 +11,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 std::string elenco(const std::vector<std::string>& righe) {
     std::string testo = "\xEF\xBB\xBF";
@@ -65,8 +66,6 @@ void PrintTo(const Corsa& corsa, std::ostream* os) {
 
 namespace {
 
-// The version stands in the screens as "<versione>", as in the guide, so
-// that a new version changes none of them.
 constexpr std::wstring_view VERSIONE = L"<versione>";
 std::wstring questaVersione() {
     return largo(SORTEGGIO_VERSIONE);
@@ -82,6 +81,10 @@ std::wstring sostituito(std::wstring testo, std::wstring_view da, std::wstring_v
 
 } // namespace
 
+std::wstring conQuestaVersione(std::wstring testo) {
+    return sostituito(std::move(testo), VERSIONE, questaVersione());
+}
+
 std::wstring schermoAtteso(const std::string& caso) {
     const std::string percorso = std::string(SORTEGGIO_SCHERMI) + "/" + caso + ".txt";
     std::ifstream file(percorso, std::ios::binary);
@@ -89,7 +92,7 @@ std::wstring schermoAtteso(const std::string& caso) {
         throw std::runtime_error("no screen schermi/" + caso + ".txt");
     }
     const std::string byte{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return sostituito(daUtf8Esatto(byte), VERSIONE, questaVersione());
+    return conQuestaVersione(daUtf8Esatto(byte));
 }
 
 std::string casoDellaTabella() {

@@ -83,6 +83,10 @@ std::wstring schermoAtteso(const std::string& caso);
 std::string casoDellaTabella();
 void confrontaLoSchermo(const std::wstring& schermo, const std::string& caso);
 
+// `testo` with this version where it says "<versione>", as the screens and
+// the guide do, so that a new version changes none of them.
+std::wstring conQuestaVersione(std::wstring testo);
+
 // A run on Windows, with the launcher in a window of its own; and on Linux,
 // in a terminal.
 Corsa windows(const char* nome, std::vector<std::wstring> argomenti,

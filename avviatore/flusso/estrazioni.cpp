@@ -19,20 +19,22 @@ constexpr std::size_t MASSIMO = regole::MAX;
 constexpr std::size_t COLONNE_GRANDI = 80;
 constexpr std::size_t RIGHE_GRANDI = 20;
 
-// Whether one drawn twice, where another could have been, is to be said.
-bool dueVolte(const std::vector<Alunno>& usciti, const std::vector<Alunno>& tra) {
-    return tra.size() > 1 &&
-           std::adjacent_find(usciti.begin(), usciti.end(), [](const Alunno& a, const Alunno& b) {
-               return a.numero == b.numero;
-           }) != usciti.end();
+// What is said after the pupils drawn: that one was drawn twice, where
+// another could have been; else nothing.
+std::wstring dopoGliEstratti(const std::vector<Alunno>& usciti, const std::vector<Alunno>& tra) {
+    const bool dueVolte =
+        tra.size() > 1 &&
+        std::adjacent_find(usciti.begin(), usciti.end(), [](const Alunno& a, const Alunno& b) {
+            return a.numero == b.numero;
+        }) != usciti.end();
+    return dueVolte ? testi::dueVolte() : L"";
 }
 
 } // namespace
 
 std::wstring testoDegliEstratti(const std::wstring& titolo, const std::vector<Alunno>& usciti,
                                 const std::vector<Alunno>& tra, std::size_t larghezza) {
-    return titolo + testi::estratti(usciti, larghezza) +
-           (dueVolte(usciti, tra) ? testi::dueVolte() : L"");
+    return titolo + testi::estratti(usciti, larghezza) + dopoGliEstratti(usciti, tra);
 }
 
 std::optional<int> estraiDallaClasse(Contesto& contesto, Sorteggiatore& sorteggiatore,
@@ -140,10 +142,10 @@ int Estrazioni::estrai(std::vector<Alunno> presenti, std::vector<Alunno> parteci
         // The one left comes out once, though the program names them twice.
         const bool soloUno = nelGiro && tra.size() == 1;
         usciti(sorteggiati.alunni, soloUno ? tra : sorteggiati.alunni);
-        mostrata_ = soloUno ? Mostrata{testi::restaSolo(), tra, L""}
-                            : Mostrata{nelGiro ? testi::giro(tra.size()) : testi::estrazione(),
-                                       sorteggiati.alunni,
-                                       dueVolte(sorteggiati.alunni, tra) ? testi::dueVolte() : L""};
+        mostrata_ = soloUno
+                        ? Mostrata{testi::restaSolo(), tra, L""}
+                        : Mostrata{nelGiro ? testi::giro(tra.size()) : testi::estrazione(),
+                                   sorteggiati.alunni, dopoGliEstratti(sorteggiati.alunni, tra)};
         mostra();
     }
     primaDiChiudere();

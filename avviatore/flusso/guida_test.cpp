@@ -3,7 +3,6 @@
 // shows typed, so that a change to the screen cannot leave the guide behind.
 #include "avvia.h"
 #include "corsa.h"
-#include "testo.h"
 #include "unicode.h"
 #include "zip_di_prova.h"
 
@@ -35,12 +34,7 @@ std::wstring senzaSpaziInFondo(const std::wstring& testo) {
 std::wstring esempio(const std::wstring& prima) {
     std::ifstream file(SORTEGGIO_GUIDA, std::ios::binary);
     const std::string byte{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    std::wstring guida = daUtf8Esatto(byte);
-    const std::wstring versione = L"<versione>";
-    for (std::size_t k = guida.find(versione); k != std::wstring::npos;
-         k = guida.find(versione, k)) {
-        guida.replace(k, versione.size(), largo(SORTEGGIO_VERSIONE));
-    }
+    const std::wstring guida = conQuestaVersione(daUtf8Esatto(byte));
     const std::size_t inizio = guida.find(L"```\n" + prima + L"\n");
     if (inizio == std::wstring::npos) {
         return {};
@@ -73,7 +67,7 @@ TEST(Guida, UnaClasseDiExcelSuWindows) {
 
 TEST(Guida, IlMenuSuWindows) {
     const std::wstring qui =
-        L"C:\\Users\\Maria\\Desktop\\sorteggio-" + largo(SORTEGGIO_VERSIONE) + L"-windows";
+        conQuestaVersione(L"C:\\Users\\Maria\\Desktop\\sorteggio-<versione>-windows");
     Finta finta(Sistema::windows, qui);
     finta.elenca(qui + L"\\Classi", {L"3B.xlsx", L"4A.txt"});
     finta.aggiungiFile(qui + L"\\Classi\\3B.xlsx", datoDiProva("guida/3B.xlsx"));

@@ -55,7 +55,7 @@ namespace {
 // is no console.
 std::optional<SMALL_RECT> finestra(HANDLE uscita) {
     CONSOLE_SCREEN_BUFFER_INFO informazioni{};
-    if (GetConsoleScreenBufferInfo(uscita, &informazioni) == 0) {
+    if (!console(uscita) || GetConsoleScreenBufferInfo(uscita, &informazioni) == 0) {
         return std::nullopt;
     }
     return informazioni.srWindow;
@@ -64,12 +64,12 @@ std::optional<SMALL_RECT> finestra(HANDLE uscita) {
 } // namespace
 
 std::size_t Win32::colonne() {
-    const std::optional<SMALL_RECT> vista = console(uscita()) ? finestra(uscita()) : std::nullopt;
+    const std::optional<SMALL_RECT> vista = finestra(uscita());
     return vista ? static_cast<std::size_t>(vista->Right - vista->Left + 1) : 0;
 }
 
 std::size_t Win32::righeVisibili() {
-    const std::optional<SMALL_RECT> vista = console(uscita()) ? finestra(uscita()) : std::nullopt;
+    const std::optional<SMALL_RECT> vista = finestra(uscita());
     return vista ? static_cast<std::size_t>(vista->Bottom - vista->Top + 1) : 0;
 }
 
