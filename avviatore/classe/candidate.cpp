@@ -31,8 +31,7 @@ std::vector<std::wstring> titoliDi(const Elenco& elenco) {
             continue;
         }
         const std::wstring prima = inMinuscolo(esclusa.testo->substr(0, esclusa.testo->find(L' ')));
-        if (!unaDi(prima, {L"pagina", L"pag.", L"stampato", L"stampata", L"generato", L"generata",
-                           L"esportato", L"esportata"})) {
+        if (!parolaDiPagina(prima)) {
             titoli.push_back(*esclusa.testo);
         }
     }

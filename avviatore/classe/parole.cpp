@@ -164,12 +164,18 @@ bool parolaDiNome(std::wstring_view parola) {
     return lettere && !abbreviazione && !codiceFiscale(parola);
 }
 
+bool parolaDiPagina(std::wstring_view minuscola) {
+    return unaDi(minuscola, {L"pagina", L"pag.", L"stampato", L"stampata", L"generato", L"generata",
+                             L"esportato", L"esportata"});
+}
+
 bool parolaDiServizio(std::wstring_view parola) {
     std::wstring minuscole = inMinuscolo(parola);
     while (!minuscole.empty() && (minuscole.back() == L':' || minuscole.back() == L',')) {
         minuscole.pop_back();
     }
-    return unaDi(minuscole,
+    return parolaDiPagina(minuscole) ||
+           unaDi(minuscole,
                  {// Titles: the school, the class, the year, the list.
                   L"elenco", L"classe", L"sezione", L"sez.", L"anno", L"a.s.", L"istituto",
                   L"scuola", L"liceo", L"plesso", L"registro", L"i.c.", L"i.i.s.", L"i.s.", L"i.t.",
@@ -179,9 +185,8 @@ bool parolaDiServizio(std::wstring_view parola) {
                   // Who signs it.
                   L"docente", L"prof.", L"prof.ssa", L"dott.", L"dott.ssa", L"dirigente",
                   L"coordinatore", L"coordinatrice", L"firma", L"firmato",
-                  // Totals, averages and footers.
-                  L"totale", L"totali", L"tot.", L"media", L"stampato", L"stampata", L"pagina",
-                  L"pag.", L"generato", L"generata", L"esportato", L"esportata"});
+                  // Totals and averages.
+                  L"totale", L"totali", L"tot.", L"media"});
 }
 
 bool rigaDiServizio(const std::vector<Parola>& parole) {

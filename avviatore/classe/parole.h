@@ -43,6 +43,10 @@ std::vector<Parola> paroleDeiCampi(const std::vector<std::wstring>& campi);
 // "Sig."). No tax code, though it be all letters.
 bool parolaDiNome(std::wstring_view parola);
 
+// A word, in small letters, that begins what each page of a printed list
+// repeats: its number, when and by what it was printed or exported.
+bool parolaDiPagina(std::wstring_view minuscola);
+
 // A word a line that is about the list, and no pupil, begins with: a
 // title above the class, the school's address, a total, an average or a
 // footer below it, who signs it.
