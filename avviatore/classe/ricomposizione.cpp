@@ -15,14 +15,14 @@ constexpr std::size_t NUMERI_MINIMI = 3;
 std::optional<std::wstring> unicoCampo(const Riga& riga) {
     std::optional<std::wstring> unico;
     for (const std::wstring& campo : riga.campi) {
-        std::wstring pulito_ = pulito(campo);
-        if (pulito_.empty()) {
+        std::wstring campoPulito = pulito(campo);
+        if (campoPulito.empty()) {
             continue;
         }
         if (unico) {
             return std::nullopt;
         }
-        unico = std::move(pulito_);
+        unico = std::move(campoPulito);
     }
     return unico;
 }
