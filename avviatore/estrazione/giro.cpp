@@ -227,8 +227,8 @@ GiroAperto GiroDellaClasse::apri() {
         return aperto;
     }
     const std::wstring nome = nomeNelloStato(identita_);
-    dove_ = percorsoDelSistema(unisci(*stato, nome + L".giro", sistema_), sistema_);
-    blocco_ = percorsoDelSistema(unisci(*stato, nome + L".blocco", sistema_), sistema_);
+    dove_ = unisciPerIlSistema(*stato, nome + L".giro", sistema_);
+    blocco_ = unisciPerIlSistema(*stato, nome + L".blocco", sistema_);
     const Esito<std::string> salvato = disco_.leggiProprio(*dove_, limiti::FILE_DEL_GIRO);
     std::optional<Giro> letto;
     if (salvato) {
@@ -236,8 +236,7 @@ GiroAperto GiroDellaClasse::apri() {
     } else if (salvato.guasto().tipo == Guasto::Tipo::nonEsiste) {
         // Kept, perhaps, by the launcher of 1.2.0, by the class file's path.
         const Esito<std::string> diPrima = disco_.leggiProprio(
-            percorsoDelSistema(unisci(*stato, fileDelGiroDiPrima(file_, sistema_), sistema_),
-                               sistema_),
+            unisciPerIlSistema(*stato, fileDelGiroDiPrima(file_, sistema_), sistema_),
             limiti::FILE_DEL_GIRO);
         if (!diPrima) {
             return aperto;

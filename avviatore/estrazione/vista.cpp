@@ -17,7 +17,7 @@ Esito<std::wstring> fileDellaVista(Disco& disco, Sistema sistema) {
     if (!stato) {
         return stato;
     }
-    return percorsoDelSistema(unisci(*stato, L"vista", sistema), sistema);
+    return unisciPerIlSistema(*stato, L"vista", sistema);
 }
 
 } // namespace

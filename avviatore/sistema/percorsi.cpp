@@ -63,3 +63,8 @@ std::wstring unisci(const std::wstring& cartella, const std::wstring& nome, Sist
     }
     return cartella + separatore + nome;
 }
+
+std::wstring unisciPerIlSistema(const std::wstring& cartella, const std::wstring& nome,
+                                Sistema sistema) {
+    return percorsoDelSistema(unisci(cartella, nome, sistema), sistema);
+}

@@ -33,4 +33,8 @@ std::wstring cartellaDi(const std::wstring& percorso, Sistema sistema);
 // The path of `nome` in `cartella`.
 std::wstring unisci(const std::wstring& cartella, const std::wstring& nome, Sistema sistema);
 
+// The path of `nome` in `cartella`, as the system's file calls take it.
+std::wstring unisciPerIlSistema(const std::wstring& cartella, const std::wstring& nome,
+                                Sistema sistema);
+
 #endif
