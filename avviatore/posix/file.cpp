@@ -1,4 +1,5 @@
 // Files, folders and the reasons the system gives.
+#include "descrittore.h"
 #include "percorsi.h"
 #include "posix.h"
 #include "testo.h"
@@ -30,33 +31,6 @@ std::string perIlSistema(const std::wstring& percorso) {
 std::wstring dalSistema(const std::string& percorso) {
     return daUtf8Esatto(percorso);
 }
-
-// Closes the descriptor it owns; `chiudi` says whether closing it, which
-// for a file written is where a full disk may show, went well.
-class Descrittore {
-  public:
-    explicit Descrittore(int fd) : fd_(fd) {}
-    ~Descrittore() {
-        chiudi();
-    }
-    Descrittore(const Descrittore&) = delete;
-    Descrittore& operator=(const Descrittore&) = delete;
-    int get() const {
-        return fd_;
-    }
-    // The descriptor, which it no longer closes.
-    int lascia() {
-        return std::exchange(fd_, -1);
-    }
-    bool chiudi() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
 
 struct ChiudiCartella {
     void operator()(DIR* cartella) const {

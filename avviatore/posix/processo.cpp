@@ -2,55 +2,105 @@
 // standard output; every other descriptor of the launcher's closes as it
 // starts. No shell is involved. How it ended is told as the launcher's core
 // tells ends apart.
+#include "descrittore.h"
 #include "posix.h"
 #include "regole.h"
 #include "unicode.h"
 
-#include <array>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <initializer_list>
+#include <optional>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 // A pipe whose two ends close at exec, and when it goes.
-class Tubo {
-  public:
-    Tubo() {
-        if (pipe2(estremi_.data(), O_CLOEXEC) != 0) {
-            errore_ = errno;
-            estremi_ = {-1, -1};
-        }
-    }
-    ~Tubo() {
-        chiudi(0);
-        chiudi(1);
-    }
-    Tubo(const Tubo&) = delete;
-    Tubo& operator=(const Tubo&) = delete;
+struct Tubo {
+    Descrittore lettura;
+    Descrittore scrittura;
+};
 
-    int lettura() const {
-        return estremi_[0];
+// A new pipe; errno where there is none.
+std::optional<Tubo> tubo() {
+    int estremi[2] = {-1, -1};
+    if (pipe2(estremi, O_CLOEXEC) != 0) {
+        return std::nullopt;
     }
-    int scrittura() const {
-        return estremi_[1];
-    }
-    void chiudi(std::size_t estremo) {
-        if (estremi_.at(estremo) >= 0) {
-            ::close(estremi_.at(estremo));
-            estremi_.at(estremo) = -1;
+    return Tubo{Descrittore(estremi[0]), Descrittore(estremi[1])};
+}
+
+// What posix_spawn is given: the file actions and the attributes, each
+// destroyed with it. A call that fails gives its error number, as the
+// posix_spawn functions do, and the program is then not started: started
+// with an action left out, it would read the terminal, or with a signal
+// ignored, it could not be interrupted.
+class Avvio {
+  public:
+    Avvio() {
+        errore_ = posix_spawn_file_actions_init(&azioni_);
+        azioniPronte_ = errore_ == 0;
+        if (errore_ == 0) {
+            errore_ = posix_spawnattr_init(&attributi_);
+            attributiPronti_ = errore_ == 0;
         }
     }
-    // Why the pipe could not be made, or 0.
-    int errore() const {
-        return errore_;
+    ~Avvio() {
+        if (azioniPronte_) {
+            posix_spawn_file_actions_destroy(&azioni_);
+        }
+        if (attributiPronti_) {
+            posix_spawnattr_destroy(&attributi_);
+        }
+    }
+    Avvio(const Avvio&) = delete;
+    Avvio& operator=(const Avvio&) = delete;
+
+    // Each of these does nothing once one of them has failed.
+    void dup2(int fd, int come) {
+        prova([&] { return posix_spawn_file_actions_adddup2(&azioni_, fd, come); });
+    }
+    // The signals at their defaults, none blocked, as a program started
+    // from a shell has them.
+    void segnaliPredefiniti(std::initializer_list<int> segnali) {
+        sigset_t predefiniti;
+        sigemptyset(&predefiniti);
+        for (const int segnale : segnali) {
+            sigaddset(&predefiniti, segnale);
+        }
+        sigset_t nessuno;
+        sigemptyset(&nessuno);
+        prova([&] { return posix_spawnattr_setsigdefault(&attributi_, &predefiniti); });
+        prova([&] { return posix_spawnattr_setsigmask(&attributi_, &nessuno); });
+        prova([&] {
+            return posix_spawnattr_setflags(
+                &attributi_, static_cast<short>(POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK));
+        });
+    }
+    // The program started, its pid; the error number where it was not.
+    int avvia(pid_t& figlio, const std::string& percorso) {
+        if (errore_ != 0) {
+            return errore_;
+        }
+        std::string nome = percorso;
+        char* argomenti[] = {nome.data(), nullptr};
+        return posix_spawn(&figlio, percorso.c_str(), &azioni_, &attributi_, argomenti, environ);
     }
 
   private:
-    std::array<int, 2> estremi_{};
+    template <class F> void prova(F chiamata) {
+        if (errore_ == 0) {
+            errore_ = chiamata();
+        }
+    }
+    posix_spawn_file_actions_t azioni_{};
+    posix_spawnattr_t attributi_{};
+    bool azioniPronte_ = false;
+    bool attributiPronti_ = false;
     int errore_ = 0;
 };
 
@@ -107,57 +157,34 @@ void fineDi(int stato, Esecuzione& esecuzione) {
 
 Esecuzione Posix::esegui(const std::wstring& programma, const std::string& ingresso,
                          std::size_t massimo) {
-    Tubo daDare;
-    Tubo daLeggere;
-    if (daDare.errore() != 0 || daLeggere.errore() != 0) {
-        return fallita(Esecuzione::Fine::nonPartito,
-                       daDare.errore() != 0 ? daDare.errore() : daLeggere.errore());
+    std::optional<Tubo> daDare = tubo();
+    std::optional<Tubo> daLeggere = daDare ? tubo() : std::nullopt;
+    if (!daDare || !daLeggere) {
+        return fallita(Esecuzione::Fine::nonPartito, errno);
     }
-    const std::string percorso = inUtf8Esatto(programma);
-    posix_spawn_file_actions_t azioni;
-    posix_spawn_file_actions_init(&azioni);
-    posix_spawn_file_actions_adddup2(&azioni, daDare.lettura(), STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&azioni, daLeggere.scrittura(), STDOUT_FILENO);
-    // The program's signals as a program started from a shell has them,
-    // whatever the launcher ignores or blocks.
-    posix_spawnattr_t attributi;
-    posix_spawnattr_init(&attributi);
-    sigset_t predefiniti;
-    sigemptyset(&predefiniti);
-    for (const int segnale : {SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGCONT, SIGCHLD}) {
-        sigaddset(&predefiniti, segnale);
-    }
-    sigset_t nessuno;
-    sigemptyset(&nessuno);
-    posix_spawnattr_setsigdefault(&attributi, &predefiniti);
-    posix_spawnattr_setsigmask(&attributi, &nessuno);
-    posix_spawnattr_setflags(&attributi, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-
+    Avvio avvio;
+    avvio.dup2(daDare->lettura.get(), STDIN_FILENO);
+    avvio.dup2(daLeggere->scrittura.get(), STDOUT_FILENO);
+    avvio.segnaliPredefiniti({SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGCONT, SIGCHLD});
     const SegnaliDellaTastiera segnali;
     pid_t figlio = 0;
-    std::string nome = percorso;
-    char* argomenti[] = {nome.data(), nullptr};
-    const int avvio =
-        posix_spawn(&figlio, percorso.c_str(), &azioni, &attributi, argomenti, environ);
-    posix_spawn_file_actions_destroy(&azioni);
-    posix_spawnattr_destroy(&attributi);
-    if (avvio != 0) {
-        return fallita(Esecuzione::Fine::nonPartito, avvio);
+    if (const int errore = avvio.avvia(figlio, inUtf8Esatto(programma)); errore != 0) {
+        return fallita(Esecuzione::Fine::nonPartito, errore);
     }
-    daDare.chiudi(0);
-    daLeggere.chiudi(1);
+    daDare->lettura.chiudi();
+    daLeggere->scrittura.chiudi();
 
     // Its input is a few words, which the pipe holds whole: written at
     // once, it waits for no reader. A program that ended before reading it
     // all makes the write fail, which changes nothing.
-    scriviTutto(daDare.scrittura(), ingresso);
-    daDare.chiudi(1);
+    scriviTutto(daDare->scrittura.get(), ingresso);
+    daDare->scrittura.chiudi();
     Esecuzione esecuzione;
     std::optional<int> errore;
     bool troppo = false;
     char blocco[4096];
     while (!troppo) {
-        const ssize_t n = ::read(daLeggere.lettura(), blocco, sizeof blocco);
+        const ssize_t n = ::read(daLeggere->lettura.get(), blocco, sizeof blocco);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -173,7 +200,7 @@ Esecuzione Posix::esegui(const std::wstring& programma, const std::string& ingre
         }
     }
     // Whatever the program writes now fails rather than waits for a reader.
-    daLeggere.chiudi(0);
+    daLeggere->lettura.chiudi();
     int stato = 0;
     while (waitpid(figlio, &stato, 0) < 0) {
         if (errno != EINTR) {

@@ -171,7 +171,13 @@ Esecuzione Win32::esegui(const std::wstring& programma, const std::string& ingre
     if (job) {
         AssignProcessToJobObject(job.get(), figlio.get());
     }
-    ResumeThread(filo.get());
+    // A program that cannot be let go would be waited for without end.
+    if (ResumeThread(filo.get()) == static_cast<DWORD>(-1)) {
+        const DWORD perche = GetLastError();
+        TerminateProcess(figlio.get(), 1);
+        WaitForSingleObject(figlio.get(), INFINITE);
+        return fallita(Esecuzione::Fine::nonPartito, perche);
+    }
     suoIngresso.rilascia();
     suaUscita.rilascia();
     // Ctrl+C in the window now ends the program and not the launcher, which
@@ -217,7 +223,9 @@ Esecuzione Win32::esegui(const std::wstring& programma, const std::string& ingre
     scrittore.join();
     SetConsoleCtrlHandler(nullptr, FALSE);
     DWORD stato = 0;
-    GetExitCodeProcess(figlio.get(), &stato);
+    if (GetExitCodeProcess(figlio.get(), &stato) == 0) {
+        return fallita(Esecuzione::Fine::nonLeggibile, GetLastError());
+    }
     fineDi(stato, esecuzione);
     if (troppo) {
         esecuzione.fine = Esecuzione::Fine::troppo;
