@@ -91,8 +91,10 @@ function(sorteggio_gtest nome bersaglio)
             math(EXPR numero "${k} + 1")
             set(test ${nome}.${numero})
         endif()
+        # Only the failed cases are printed, with their failures: a log that
+        # shows the failure, not the cases that passed.
         add_test(NAME ${test}
-                 COMMAND ${bersaglio} --gtest_output=xml:${risultati}/${test}.xml
+                 COMMAND ${bersaglio} --gtest_output=xml:${risultati}/${test}.xml --gtest_brief=1
                          ${filtro} ${g_ARGS})
         set_tests_properties(${test} PROPERTIES TIMEOUT ${g_TIMEOUT} ENVIRONMENT
                              "GTEST_TOTAL_SHARDS=${g_SHARDS};GTEST_SHARD_INDEX=${k}")

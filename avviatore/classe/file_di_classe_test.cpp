@@ -4,6 +4,7 @@
 // file was made of.
 #include "casi.h"
 #include "lettura.h"
+#include "nomi_della_classe.h"
 #include "unicode.h"
 #include "zip_di_prova.h"
 
@@ -97,15 +98,15 @@ TEST_P(FileDiClasse, LaClasseCheSiIntende) {
         letturaDelFile(daUtf8Esatto(file), datoDiProva("classi/" + file),
                        [](std::string_view byte) { return daWindows1252(byte); });
     if (!atteso.rifiutato.empty()) {
-        ASSERT_TRUE(lettura.problema);
-        EXPECT_EQ(lettura.problema->tipo, ProblemaDiLettura::Tipo::storico);
+        ASSERT_FALSE(lettura);
+        EXPECT_EQ(lettura.perche().tipo, ProblemaDiLettura::Tipo::storico);
         EXPECT_EQ(atteso.rifiutato, "storico");
         return;
     }
-    ASSERT_FALSE(lettura.problema) << static_cast<int>(lettura.problema->tipo);
-    ASSERT_EQ(lettura.classi.size(), atteso.classi.size());
+    ASSERT_EQ(rifiutoDi(lettura), "read");
+    ASSERT_EQ(lettura->size(), atteso.classi.size());
     for (std::size_t k = 0; k < atteso.classi.size(); ++k) {
-        const Candidata& classe = lettura.classi[k];
+        const Candidata& classe = (*lettura)[k];
         EXPECT_EQ(tipoDi(classe.parte.tipo), atteso.classi[k].tipo);
         EXPECT_EQ(classe.parte.nome, atteso.classi[k].nome);
         std::vector<std::wstring> alunni(classe.elenco.alunni.size());
@@ -117,7 +118,7 @@ TEST_P(FileDiClasse, LaClasseCheSiIntende) {
     }
     if (!atteso.fuori.empty()) {
         std::vector<std::wstring> fuori;
-        for (const Esclusa& esclusa : lettura.classi.front().elenco.escluse) {
+        for (const Esclusa& esclusa : lettura->front().elenco.escluse) {
             const std::wstring riga = std::to_wstring(esclusa.riga) + L" " + perche(esclusa.tipo);
             if (std::find(atteso.fuori.begin(), atteso.fuori.end(), riga) != atteso.fuori.end()) {
                 fuori.push_back(riga);
@@ -136,20 +137,51 @@ struct NomeDelFile {
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Registri, FileDiClasse,
-                         ::testing::Values("pdf_con_intestazioni.txt", "pdf_una_cella_per_riga.txt",
-                                           "pdf_nomi_a_capo.txt", "pdf_intestazione_ripetuta.txt",
-                                           "registro_con_menu.html",
-                                           "registro_titolo_in_tabella.html",
-                                           "intestazione_su_due_righe.html",
-                                           "scuola_nella_prima_colonna.csv", "storico.csv"),
-                         NomeDelFile());
+// The files of tests/dati/classi, as the build found them there, and those
+// of them that are what a file is expected to hold.
+std::vector<std::string> nellaCartella() {
+    std::vector<std::string> nomi;
+    std::istringstream elenco(SORTEGGIO_FILE_DI_CLASSE);
+    for (std::string nome; std::getline(elenco, nome, '/');) {
+        nomi.push_back(nome);
+    }
+    return nomi;
+}
 
-INSTANTIATE_TEST_SUITE_P(CartelleDiLavoro, FileDiClasse,
-                         ::testing::Values("intestazione_su_due_righe.xlsx", "legenda_prima.xlsx",
-                                           "tre_classi.xlsx", "registro_dei_voti.ods",
-                                           "media_della_classe.xlsx",
-                                           "scuola_nella_prima_colonna.ods", "ritirati.xlsx"),
-                         NomeDelFile());
+bool attesoDiUnFile(const std::string& nome) {
+    const std::string fine = ".atteso";
+    return nome.size() > fine.size() &&
+           nome.compare(nome.size() - fine.size(), fine.size(), fine) == 0;
+}
+
+std::vector<std::string> fileDiClasse() {
+    std::vector<std::string> file;
+    for (const std::string& nome : nellaCartella()) {
+        if (!attesoDiUnFile(nome)) {
+            file.push_back(nome);
+        }
+    }
+    return file;
+}
+
+// A file without what a person finds in it, or that without its file, is
+// a case that would silently never run.
+TEST(FileDiClasse, OgnunoConIlSuoAtteso) {
+    const std::vector<std::string> nomi = nellaCartella();
+    const auto inCartella = [&nomi](const std::string& nome) {
+        return std::find(nomi.begin(), nomi.end(), nome) != nomi.end();
+    };
+    for (const std::string& nome : nomi) {
+        if (attesoDiUnFile(nome)) {
+            EXPECT_TRUE(inCartella(nome.substr(0, nome.size() - 7)))
+                << "tests/dati/classi/" << nome << " has no file beside it";
+        } else {
+            EXPECT_TRUE(inCartella(nome + ".atteso"))
+                << "tests/dati/classi/" << nome << " has no .atteso";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Classi, FileDiClasse, ::testing::ValuesIn(fileDiClasse()), NomeDelFile());
 
 } // namespace

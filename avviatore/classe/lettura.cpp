@@ -22,7 +22,8 @@ bool estraneo(wchar_t c) {
 // Why a file whose parts hold no class is no class list, where one of
 // them tells: the launcher's record, a part too large or too long to be a
 // class's, too many pupils.
-std::optional<ProblemaDiLettura> perche(const std::vector<Candidata>& candidate, Formato formato) {
+std::optional<ProblemaDiLettura> rifiutoDelleParti(const std::vector<Candidata>& candidate,
+                                                   Formato formato) {
     using Tipo = ProblemaDiLettura::Tipo;
     const auto una = [&candidate](auto condizione) {
         return std::any_of(candidate.begin(), candidate.end(), condizione);
@@ -46,10 +47,35 @@ std::optional<ProblemaDiLettura> perche(const std::vector<Candidata>& candidate,
     return std::nullopt;
 }
 
-Lettura rifiutata(ProblemaDiLettura problema) {
-    Lettura lettura;
-    lettura.problema = problema;
-    return lettura;
+// The sheets of a workbook or the tables of a page, read by the reader of
+// its kind; nothing for a kind no class is read from.
+std::optional<LibroLetto> libroDi(Formato formato, std::string_view byte,
+                                  const std::wstring& testo) {
+    switch (formato) {
+    case Formato::xlsx:
+        return fogliDiExcel(byte);
+    case Formato::ods:
+        return fogliDiCalc(byte);
+    case Formato::fods:
+        return fogliDiCalcPiatto(byte);
+    case Formato::pagina:
+        return tabelleDellaPagina(testo);
+    case Formato::testo:
+    case Formato::xlsb:
+    case Formato::xls:
+    case Formato::xml2003:
+    case Formato::docx:
+    case Formato::doc:
+    case Formato::odt:
+    case Formato::rtf:
+    case Formato::pdf:
+    case Formato::protetto:
+    case Formato::ufficio:
+    case Formato::binario:
+    case Formato::finto:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -76,62 +102,49 @@ Lettura letturaDelFile(const std::wstring& nome, std::string_view byte,
         testo = testoDelFile(byte, ansi);
         if (!testo) {
             const std::optional<Formato> dalNome = formatoDelNome(nome);
-            formato = dalNome == Formato::excel || dalNome == Formato::calc ? Formato::finto
-                                                                            : Formato::binario;
+            formato = dalNome == Formato::xlsx || dalNome == Formato::ods ? Formato::finto
+                                                                          : Formato::binario;
         }
     }
-    Libro libro;
-    switch (formato) {
-    case Formato::testo:
-        break;
-    case Formato::excel:
-        libro = fogliDiExcel(byte);
-        break;
-    case Formato::calc:
-        libro = fogliDiCalc(byte);
-        break;
-    case Formato::calcPiatto:
-        libro = fogliDiCalcPiatto(byte);
-        break;
-    case Formato::pagina:
-        libro = tabelleDellaPagina(*testo);
-        break;
-    default:
-        return rifiutata({Tipo::nonEUnElenco, formato});
+    std::vector<Candidata> candidate;
+    if (formato == Formato::testo) {
+        candidate = candidateDelTesto(*testo);
+    } else if (const std::optional<LibroLetto> libro =
+                   libroDi(formato, byte, testo.value_or(L""))) {
+        if (!*libro) {
+            return ProblemaDiLettura{Tipo::illeggibile, formato, libro->perche()};
+        }
+        candidate = candidateDelLibro(**libro, formato == Formato::pagina);
+    } else {
+        return ProblemaDiLettura{Tipo::nonEUnElenco, formato};
     }
-    if (libro.problema != ProblemaDelLibro::nessuno) {
-        return rifiutata({Tipo::illeggibile, formato, libro.problema});
-    }
-    const std::vector<Candidata> candidate =
-        formato == Formato::testo ? candidateDelTesto(*testo)
-                                  : candidateDelLibro(libro, formato == Formato::pagina);
-    Lettura lettura;
-    lettura.classi = classiTra(candidate);
-    if (lettura.classi.empty()) {
-        if (const std::optional<ProblemaDiLettura> problema = perche(candidate, formato)) {
-            return rifiutata(*problema);
+    std::vector<Candidata> classi = classiTra(candidate);
+    if (classi.empty()) {
+        if (const std::optional<ProblemaDiLettura> problema =
+                rifiutoDelleParti(candidate, formato)) {
+            return *problema;
         }
         // A page with no class in its tables is no register's export.
         if (formato == Formato::pagina || candidate.empty()) {
-            return rifiutata({Tipo::nonEUnElenco, formato});
+            return ProblemaDiLettura{Tipo::nonEUnElenco, formato};
         }
         // A list of nobody, which the screen says.
-        lettura.classi.push_back(candidate.front());
+        classi.push_back(candidate.front());
     }
     // A page of one class is the page's.
-    if (formato == Formato::pagina && lettura.classi.size() == 1) {
-        lettura.classi.front().parte = Parte{};
+    if (formato == Formato::pagina && classi.size() == 1) {
+        classi.front().parte = Parte{};
     }
-    for (const Candidata& classe : lettura.classi) {
+    for (const Candidata& classe : classi) {
         const std::vector<Alunno>& alunni = classe.elenco.alunni;
         const auto lungo = std::find_if(alunni.begin(), alunni.end(), [](const Alunno& alunno) {
             return nomeTroppoLungo(alunno.nome);
         });
         if (lungo != alunni.end()) {
-            return rifiutata({Tipo::rigaLunga, formato, {}, lungo->riga, lungo->nome.size()});
+            return ProblemaDiLettura{Tipo::rigaLunga, formato, {}, lungo->riga, lungo->nome.size()};
         }
     }
-    return lettura;
+    return classi;
 }
 
 bool fineDellElencoScritto(std::wstring_view riga) {

@@ -36,12 +36,9 @@ struct ProblemaDiLettura {
 };
 
 // A class file read: its classes, more than one where it holds more, for
-// the teacher to choose; or the one part of it, with no pupils, where it
+// the teacher to choose, or the one part of it, with no pupils, where it
 // holds none; or why it is no class list.
-struct Lettura {
-    std::vector<Candidata> classi;
-    std::optional<ProblemaDiLettura> problema;
-};
+using Lettura = Risultato<std::vector<Candidata>, ProblemaDiLettura>;
 
 // The classes in the bytes of the file `nome`: a text, a workbook, a web
 // page (candidate.h). A text in no Unicode encoding is decoded by `ansi`;

@@ -1,5 +1,6 @@
 // A class read from a file's bytes, under the limits of a class list.
 #include "lettura.h"
+#include "nomi_della_classe.h"
 #include "unicode.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +8,6 @@
 #include <string>
 
 using namespace std::string_literals;
-
-// Where ProblemaDiLettura is, for gtest to find.
-bool operator==(const ProblemaDiLettura& a, const ProblemaDiLettura& b) {
-    return a.tipo == b.tipo && a.formato == b.formato && a.libro == b.libro && a.riga == b.riga &&
-           a.quanti == b.quanti;
-}
 
 namespace {
 
@@ -29,11 +24,11 @@ TEST(Lettura, AlPiuCentoAlunniDiCentoCaratteri) {
         return letturaDelFile(L"3B.txt", byte, ANSI);
     };
     using Tipo = ProblemaDiLettura::Tipo;
-    EXPECT_FALSE(lettura(100, 100).problema);
-    EXPECT_EQ(lettura(100, 100).classi.front().elenco.alunni.size(), 100U);
-    EXPECT_EQ(lettura(101, 5).problema,
+    ASSERT_EQ(rifiutoDi(lettura(100, 100)), "read");
+    EXPECT_EQ(lettura(100, 100)->front().elenco.alunni.size(), 100U);
+    EXPECT_EQ(lettura(101, 5).perche(),
               (ProblemaDiLettura{Tipo::troppiAlunni, Formato::testo, {}, 0, 101}));
-    EXPECT_EQ(lettura(3, 101).problema,
+    EXPECT_EQ(lettura(3, 101).perche(),
               (ProblemaDiLettura{Tipo::rigaLunga, Formato::testo, {}, 1, 101}));
 }
 

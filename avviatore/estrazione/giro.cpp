@@ -223,7 +223,7 @@ GiroAperto GiroDellaClasse::apri() {
     const Esito<std::wstring> stato = disco_.cartellaDelloStato();
     if (!stato) {
         aperto.come = GiroAperto::Come::nonTenuto;
-        aperto.guasto = stato.guasto();
+        aperto.guasto = stato.perche();
         return aperto;
     }
     const std::wstring nome = nomeNelloStato(identita_);
@@ -233,7 +233,7 @@ GiroAperto GiroDellaClasse::apri() {
     std::optional<Giro> letto;
     if (salvato) {
         letto = giroDelTesto(*salvato, identita_);
-    } else if (salvato.guasto().tipo == Guasto::Tipo::nonEsiste) {
+    } else if (salvato.perche().tipo == Guasto::Tipo::nonEsiste) {
         // Kept, perhaps, by the launcher of 1.2.0, by the class file's path.
         const Esito<std::string> diPrima = disco_.leggiProprio(
             unisciPerIlSistema(*stato, fileDelGiroDiPrima(file_, sistema_), sistema_),
@@ -306,7 +306,7 @@ GiroTenuto GiroDellaClasse::cambia(Cambio cambio) {
         const bool detto = nonTenuto_;
         nonTenuto_ = true;
         return {detto ? GiroTenuto::Come::ancoraNonTenuto : GiroTenuto::Come::nonTenuto,
-                tenuto.guasto()};
+                tenuto.perche()};
     }
     nonTenuto_ = false;
     tenuto_ = *tenuto;
@@ -318,7 +318,7 @@ GiroTenuto GiroDellaClasse::cambia(Cambio cambio) {
 Esito<Giro> GiroDellaClasse::aggiorna(const std::function<void(Giro&)>& cambia) {
     const Esito<std::unique_ptr<Blocco>> blocco = disco_.blocca(blocco_);
     if (!blocco) {
-        return blocco.guasto();
+        return blocco.perche();
     }
     // What another window kept meanwhile; what reads as no round of the
     // class is kept no more.
@@ -334,7 +334,7 @@ Esito<Giro> GiroDellaClasse::aggiorna(const std::function<void(Giro&)>& cambia) 
     giro.impronta = impronta_;
     const Esito<Fatto> scritto = disco_.sostituisciFile(*dove_, testoDelGiro(identita_, giro));
     if (!scritto) {
-        return scritto.guasto();
+        return scritto.perche();
     }
     return giro;
 }
@@ -373,7 +373,7 @@ Esito<Fatto> GiroDellaClasse::scriviInAttesa(const std::wstring& storico,
         giro.inAttesa = std::move(restano);
     });
     if (!tenuto) {
-        return tenuto.guasto();
+        return tenuto.perche();
     }
     tenuto_ = *tenuto;
     daTenere_.clear();

@@ -78,13 +78,13 @@ std::vector<std::string> StoricoDellaClasse::scrivi(const std::wstring& storico,
     const Esito<Creazione> cartella =
         disco_.creaCartella(percorsoDelSistema(cartellaDi(storico, sistema_), sistema_));
     if (!cartella) {
-        guasto_ = cartella.guasto();
+        guasto_ = cartella.perche();
         return righe;
     }
     const Esito<Fatto> scritte =
         disco_.aggiungiRighe(percorsoDelSistema(storico, sistema_), inizioDelloStorico(), tutte);
     if (!scritte) {
-        guasto_ = scritte.guasto();
+        guasto_ = scritte.perche();
         return righe;
     }
     return {};

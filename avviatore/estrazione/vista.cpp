@@ -32,8 +32,8 @@ Vista::Vista(Disco& disco, Sistema sistema) : disco_(disco), file_(fileDellaVist
 std::optional<Guasto> Vista::scegli(bool grande) {
     grande_ = grande;
     if (!file_) {
-        return file_.guasto();
+        return file_.perche();
     }
     const Esito<Fatto> scritto = disco_.sostituisciFile(*file_, grande ? GRANDI : PICCOLI);
-    return scritto ? std::nullopt : std::optional<Guasto>(scritto.guasto());
+    return scritto ? std::nullopt : std::optional<Guasto>(scritto.perche());
 }

@@ -15,8 +15,8 @@
 #include "classe_scritta.h"
 #include "classi.h"
 #include "elenco.h"
-#include "estrazioni.h"
 #include "lettura.h"
+#include "lezione.h"
 #include "limiti.h"
 #include "percorsi.h"
 #include "regole.h"
@@ -29,61 +29,54 @@ namespace {
 
 // The class of the file given on the command line, or dropped: drawn from
 // until the teacher closes.
-int dalFileDato(Contesto& contesto, Sorteggiatore& sorteggiatore, const std::wstring& argomento) {
+void dalFileDato(Contesto& contesto, Sorteggiatore& sorteggiatore, const std::wstring& argomento) {
     const ClasseLetta letta = classeDelFile(contesto, fileDato(contesto, argomento));
-    if (letta.problema) {
-        return contesto.dialogo.fallisci(*letta.problema);
+    if (!letta) {
+        contesto.dialogo.fallisci(letta.perche());
     }
-    if (const std::optional<int> stato = estraiDallaClasse(contesto, sorteggiatore, letta.classe)) {
-        return *stato;
-    }
+    estraiDallaClasse(contesto, sorteggiatore, *letta);
     contesto.dialogo.attendiPrimaDiChiudere();
-    return 0;
 }
 
 // The class given on standard input, as a file would be; drawn once, with
 // no question asked, as nobody is there to answer.
-int dallIngresso(Contesto& contesto, Sorteggiatore& sorteggiatore,
-                 const Esito<std::string>& ingresso) {
+void dallIngresso(Contesto& contesto, Sorteggiatore& sorteggiatore,
+                  const Esito<std::string>& ingresso) {
     Dialogo& dialogo = contesto.dialogo;
     if (!ingresso) {
-        return dialogo.fallisci(testi::fileNonLetto(L"", ingresso.guasto()));
+        dialogo.fallisci(testi::fileNonLetto(L"", ingresso.perche()));
     }
     Piattaforma& piattaforma = contesto.piattaforma;
     const Lettura lettura =
         letturaDelFile(L"", *ingresso, [&piattaforma](std::string_view salvato) {
             return piattaforma.testoAnsi(salvato);
         });
-    if (lettura.problema) {
-        return dialogo.fallisci(testi::letturaFallita(L"", *lettura.problema, contesto.sistema));
+    if (!lettura) {
+        dialogo.fallisci(testi::letturaFallita(L"", lettura.perche(), contesto.sistema));
     }
-    if (lettura.classi.size() > 1) {
-        return dialogo.fallisci(testi::classiSenzaDomande(lettura.classi.size(), contesto.sistema));
+    if (lettura->size() > 1) {
+        dialogo.fallisci(testi::classiSenzaDomande(lettura->size(), contesto.sistema));
     }
-    const Elenco& elenco = lettura.classi.front().elenco;
+    const Elenco& elenco = lettura->front().elenco;
     const std::vector<Alunno>& alunni = elenco.alunni;
     dialogo.scrivi(testi::lasciatoFuori(elenco));
     if (alunni.empty()) {
         dialogo.scrivi(testi::nessunAlunno());
-        return 0;
+        return;
     }
     dialogo.scrivi(testi::classe(alunni, piattaforma.colonne()));
     if (alunni.size() > regole::MAX) {
-        return dialogo.fallisci(testi::troppiSenzaDomande(alunni.size(), contesto.sistema));
+        dialogo.fallisci(testi::troppiSenzaDomande(alunni.size(), contesto.sistema));
     }
-    const Sorteggiati sorteggiati = sorteggiatore.estraiTra(alunni);
-    if (sorteggiati.fine) {
-        return *sorteggiati.fine;
-    }
-    dialogo.scrivi(testoDegliEstratti(testi::estrazione(), sorteggiati.alunni, alunni,
-                                      cifreDeiNumeri(alunni)));
-    return 0;
+    const std::vector<Alunno> sorteggiati = sorteggiatore.estraiTra(alunni);
+    dialogo.scrivi(
+        testoDegliEstratti(testi::estrazione(), sorteggiati, alunni, cifreDeiNumeri(alunni)));
 }
 
 // The classes of the folder, offered until one can be drawn from: a file
 // that is no class, or a class with nobody to draw, is said, and the menu
 // offered again. Where the folder holds no class, the list is typed.
-int dalMenu(Contesto& contesto, Sorteggiatore& sorteggiatore) {
+void dalMenu(Contesto& contesto, Sorteggiatore& sorteggiatore) {
     Dialogo& dialogo = contesto.dialogo;
     for (;;) {
         const std::optional<std::wstring> classi = cartellaDelleClassi(contesto, true);
@@ -96,12 +89,9 @@ int dalMenu(Contesto& contesto, Sorteggiatore& sorteggiatore) {
             if (classi) {
                 dialogo.scrivi(testi::nessunElenco(*classi) + altri);
             }
-            if (const std::optional<int> stato =
-                    estraiDallaClasse(contesto, sorteggiatore, classeScritta(contesto))) {
-                return *stato;
-            }
+            estraiDallaClasse(contesto, sorteggiatore, classeScritta(contesto));
             dialogo.attendiPrimaDiChiudere();
-            return 0;
+            return;
         }
         // The file chosen from the menu; 0 for a list typed.
         const std::size_t numero =
@@ -109,16 +99,13 @@ int dalMenu(Contesto& contesto, Sorteggiatore& sorteggiatore) {
                          0, elenchi.size());
         const ClasseLetta letta =
             numero == 0
-                ? ClasseLetta{classeScritta(contesto), std::nullopt}
+                ? ClasseLetta(classeScritta(contesto))
                 : classeDelFile(contesto, unisci(*classi, elenchi[numero - 1], contesto.sistema));
-        if (letta.problema) {
-            dialogo.scrivi(*letta.problema + L"\n");
+        if (!letta) {
+            dialogo.scrivi(letta.perche() + L"\n");
             continue;
         }
-        if (const std::optional<int> stato =
-                estraiDallaClasse(contesto, sorteggiatore, letta.classe)) {
-            return *stato;
-        }
+        estraiDallaClasse(contesto, sorteggiatore, *letta);
         dialogo.scrivi(L"\n");
     }
 }
@@ -128,23 +115,24 @@ int dalMenu(Contesto& contesto, Sorteggiatore& sorteggiatore) {
 int avvia(Piattaforma& piattaforma, Sistema sistema, const std::vector<std::wstring>& argomenti) {
     Contesto contesto(piattaforma, sistema);
     try {
-        if (const std::optional<int> stato = rigaDiComando(contesto, argomenti)) {
-            return *stato;
+        if (rigaDiComando(contesto, argomenti)) {
+            return 0;
         }
         const std::wstring programma = programmaAccanto(contesto);
         if (const std::optional<std::wstring> problema = senzaProgramma(contesto, programma)) {
-            return contesto.dialogo.fallisci(*problema);
+            contesto.dialogo.fallisci(*problema);
         }
         Sorteggiatore sorteggiatore(contesto, programma);
         if (argomenti.size() == 1) {
-            return dalFileDato(contesto, sorteggiatore, argomenti.front());
+            dalFileDato(contesto, sorteggiatore, argomenti.front());
+        } else if (const std::optional<Esito<std::string>> ingresso =
+                       piattaforma.ingressoRediretto(limiti::FILE_MASSIMO)) {
+            dallIngresso(contesto, sorteggiatore, *ingresso);
+        } else {
+            dalMenu(contesto, sorteggiatore);
         }
-        if (const std::optional<Esito<std::string>> ingresso =
-                piattaforma.ingressoRediretto(limiti::FILE_MASSIMO)) {
-            return dallIngresso(contesto, sorteggiatore, *ingresso);
-        }
-        return dalMenu(contesto, sorteggiatore);
-    } catch (const IngressoFinito&) {
-        return contesto.dialogo.fallisci(testi::ingressoFinito());
+        return 0;
+    } catch (const Termina& fine) {
+        return fine.stato;
     }
 }

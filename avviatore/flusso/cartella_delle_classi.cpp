@@ -12,7 +12,7 @@ std::optional<std::wstring> cartellaDelleClassi(Contesto& contesto, bool crea) {
     const Esito<std::wstring> documenti = disco.documenti();
     if (!documenti) {
         if (crea) {
-            contesto.dialogo.scrivi(testi::senzaDocumenti(documenti.guasto()));
+            contesto.dialogo.scrivi(testi::senzaDocumenti(documenti.perche()));
         }
         return std::nullopt;
     }
@@ -22,7 +22,7 @@ std::optional<std::wstring> cartellaDelleClassi(Contesto& contesto, bool crea) {
     }
     const Esito<Creazione> creata = disco.creaCartella(contesto.percorso(classi));
     if (!creata) {
-        contesto.dialogo.scrivi(testi::cartellaImpossibile(classi, creata.guasto()));
+        contesto.dialogo.scrivi(testi::cartellaImpossibile(classi, creata.perche()));
         return std::nullopt;
     }
     if (*creata == Creazione::creata) {

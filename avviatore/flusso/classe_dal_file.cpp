@@ -28,21 +28,21 @@ ClasseLetta classeDelFile(Contesto& contesto, const std::wstring& completo) {
     const Sistema sistema = contesto.sistema;
     const std::wstring nome = nomeDelFile(completo, sistema);
     if (piattaforma.voce(contesto.percorso(completo)) == Voce::cartella) {
-        return {{}, testi::unaCartella(nome, sistema)};
+        return testi::unaCartella(nome, sistema);
     }
     const Esito<std::string> byte =
         piattaforma.leggiFile(contesto.percorso(completo), limiti::FILE_MASSIMO);
     if (!byte) {
-        return {{}, testi::fileNonLetto(nome, byte.guasto())};
+        return testi::fileNonLetto(nome, byte.perche());
     }
     const Lettura lettura = letturaDelFile(nome, *byte, [&piattaforma](std::string_view salvato) {
         return piattaforma.testoAnsi(salvato);
     });
-    if (lettura.problema) {
-        return {{}, testi::letturaFallita(nome, *lettura.problema, sistema)};
+    if (!lettura) {
+        return testi::letturaFallita(nome, lettura.perche(), sistema);
     }
     // Of a file of more than one class, the one the teacher chooses.
-    const std::vector<Candidata>& classi = lettura.classi;
+    const std::vector<Candidata>& classi = *lettura;
     const Candidata& classe =
         classi.size() == 1
             ? classi.front()
@@ -52,5 +52,5 @@ ClasseLetta classeDelFile(Contesto& contesto, const std::wstring& completo) {
                      1];
     contesto.dialogo.scrivi(testi::elenco(nome, classe.parte) +
                             testi::lasciatoFuori(classe.elenco));
-    return {{classe.elenco.alunni, completo, classe.parte}, std::nullopt};
+    return Classe{classe.elenco.alunni, completo, classe.parte};
 }

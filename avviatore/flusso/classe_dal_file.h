@@ -3,15 +3,11 @@
 
 #include "contesto.h"
 
-#include <optional>
 #include <string>
 
-// A class read from a file, or why there is none to draw from, said in the
+// A class read from a file, or why there is none to draw from, in the
 // teacher's words.
-struct ClasseLetta {
-    Classe classe;
-    std::optional<std::wstring> problema;
-};
+using ClasseLetta = Risultato<Classe, std::wstring>;
 
 // The full path of a file given on the command line, or dropped: a bare
 // name that is not in the current folder is looked for in Classi.

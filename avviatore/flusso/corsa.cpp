@@ -5,6 +5,7 @@
 #include "testo.h"
 #include "unicode.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,54 @@ std::wstring sostituito(std::wstring testo, std::wstring_view da, std::wstring_v
     return testo;
 }
 
+// The lines of a text, each without its end.
+std::vector<std::wstring> righeDi(const std::wstring& testo) {
+    std::vector<std::wstring> righe(1);
+    for (const wchar_t c : testo) {
+        if (c == L'\n') {
+            righe.emplace_back();
+        } else {
+            righe.back() += c;
+        }
+    }
+    return righe;
+}
+
+// The lines in which two texts differ, as UTF-8, each with its number:
+// those of the longest run of lines the two share in order are left out.
+std::string righeDiverse(const std::wstring& prima, const std::wstring& dopo) {
+    const std::vector<std::wstring> a = righeDi(prima);
+    const std::vector<std::wstring> b = righeDi(dopo);
+    // comuni[i][j]: how many lines a[i..] and b[j..] share in order.
+    std::vector<std::vector<std::size_t>> comuni(a.size() + 1,
+                                                 std::vector<std::size_t>(b.size() + 1, 0));
+    for (std::size_t i = a.size(); i-- > 0;) {
+        for (std::size_t j = b.size(); j-- > 0;) {
+            comuni[i][j] = a[i] == b[j] ? comuni[i + 1][j + 1] + 1
+                                        : std::max(comuni[i + 1][j], comuni[i][j + 1]);
+        }
+    }
+    std::string diverse;
+    const auto riga = [&diverse](char segno, std::size_t numero, const std::wstring& testo) {
+        diverse += segno + std::to_string(numero + 1) + " |" + inUtf8Esatto(testo) + "|\n";
+    };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() || j < b.size()) {
+        if (i < a.size() && j < b.size() && a[i] == b[j]) {
+            ++i;
+            ++j;
+        } else if (j == b.size() || (i < a.size() && comuni[i + 1][j] >= comuni[i][j + 1])) {
+            riga('-', i, a[i]);
+            ++i;
+        } else {
+            riga('+', j, b[j]);
+            ++j;
+        }
+    }
+    return diverse;
+}
+
 } // namespace
 
 std::wstring conQuestaVersione(std::wstring testo) {
@@ -114,7 +163,13 @@ void confrontaLoSchermo(const std::wstring& schermo, const std::string& caso) {
             << inUtf8Esatto(sostituito(schermo, questaVersione(), VERSIONE));
         return;
     }
-    EXPECT_EQ(schermo, schermoAtteso(caso));
+    const std::wstring atteso = schermoAtteso(caso);
+    if (schermo != atteso) {
+        ADD_FAILURE() << "the screen differs from schermi/" << caso << ".txt ("
+                      << std::string(SORTEGGIO_SCHERMI) << "/" << caso
+                      << ".txt), at these lines (- the file's, + the launcher's):\n"
+                      << righeDiverse(atteso, schermo);
+    }
 }
 
 TEST_P(Avvio, LoSchermoELoStato) {

@@ -4,9 +4,9 @@
 #include "percorsi.h"
 #include "testi.h"
 
-std::optional<int> rigaDiComando(Contesto& contesto, const std::vector<std::wstring>& argomenti) {
+bool rigaDiComando(Contesto& contesto, const std::vector<std::wstring>& argomenti) {
     if (argomenti.empty()) {
-        return std::nullopt;
+        return false;
     }
     Disco& disco = contesto.piattaforma;
     Dialogo& dialogo = contesto.dialogo;
@@ -14,11 +14,11 @@ std::optional<int> rigaDiComando(Contesto& contesto, const std::vector<std::wstr
     const std::wstring& primo = argomenti.front();
     if (primo == L"--help" || primo == L"-h" || (sistema == Sistema::windows && primo == L"/?")) {
         dialogo.scrivi(testi::aiuto(sistema, cartellaDelleClassi(contesto, false).value_or(L"")));
-        return 0;
+        return true;
     }
     if (primo == L"--version") {
         dialogo.scrivi(testi::versione(sistema));
-        return 0;
+        return true;
     }
     if (argomenti.size() > 1) {
         // A name with blanks, given without its quotes.
@@ -27,15 +27,15 @@ std::optional<int> rigaDiComando(Contesto& contesto, const std::vector<std::wstr
             unito += L" " + *parola;
         }
         if (disco.voce(contesto.percorso(disco.completo(unito))) == Voce::file) {
-            return dialogo.fallisci(testi::traVirgolette(unito, argomenti.size(), sistema));
+            dialogo.fallisci(testi::traVirgolette(unito, argomenti.size(), sistema));
         }
-        return dialogo.fallisci(testi::troppiFile(argomenti.size(), sistema));
+        dialogo.fallisci(testi::troppiFile(argomenti.size(), sistema));
     }
     if (primo.size() > 1 && primo.front() == L'-' &&
         disco.voce(contesto.percorso(disco.completo(primo))) == Voce::assente) {
-        return dialogo.fallisci(testi::opzioneIgnota(primo, sistema));
+        dialogo.fallisci(testi::opzioneIgnota(primo, sistema));
     }
-    return std::nullopt;
+    return false;
 }
 
 std::wstring programmaAccanto(Contesto& contesto) {

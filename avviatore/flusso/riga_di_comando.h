@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-// What the command line asks for but a class: the help, the version, or
-// something no class file is, answered, and the status to end with.
-// Nothing, for a class file or none.
-std::optional<int> rigaDiComando(Contesto& contesto, const std::vector<std::wstring>& argomenti);
+// What the command line asks for but a class: the help or the version,
+// answered, true; something no class file is, said, which ends the
+// launcher. False, for a class file or none.
+bool rigaDiComando(Contesto& contesto, const std::vector<std::wstring>& argomenti);
 
 // The program beside the launcher, in the form the system's calls take.
 std::wstring programmaAccanto(Contesto& contesto);

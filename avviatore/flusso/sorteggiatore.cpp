@@ -10,7 +10,7 @@
 
 using namespace std::chrono_literals;
 
-Sorteggiati Sorteggiatore::estraiTra(const std::vector<Alunno>& tra) {
+std::vector<Alunno> Sorteggiatore::estraiTra(const std::vector<Alunno>& tra) {
     Piattaforma& piattaforma = contesto_.piattaforma;
     const Sistema sistema = contesto_.sistema;
     while (ultimaFine_ && piattaforma.secondo() <= *ultimaFine_) {
@@ -23,36 +23,33 @@ Sorteggiati Sorteggiatore::estraiTra(const std::vector<Alunno>& tra) {
     // The second at the end of the run, which is no earlier than the one it
     // started in.
     ultimaFine_ = piattaforma.secondo();
-    const auto fallito = [&](const std::wstring& perche) {
-        return Sorteggiati{{}, contesto_.dialogo.fallisci(perche)};
-    };
-    switch (esecuzione.fine) {
-    case Esecuzione::Fine::estratto:
+    Dialogo& dialogo = contesto_.dialogo;
+    switch (esecuzione.come) {
+    case Esecuzione::Come::estratto:
         break;
-    case Esecuzione::Fine::spiegato:
+    case Esecuzione::Come::spiegato:
         // Its own failure it has explained on the screen already.
-        contesto_.dialogo.attendiPrimaDiChiudere();
-        return {{}, regole::SPIEGATO};
-    case Esecuzione::Fine::interrotto:
-        return fallito(testi::interrotto(sistema));
-    case Esecuzione::Fine::crollato:
-        return fallito(testi::crollato(esecuzione.codice, sistema));
-    case Esecuzione::Fine::stato:
-        return fallito(testi::statoInatteso(esecuzione.codice, sistema));
-    case Esecuzione::Fine::troppo:
-        return fallito(testi::uscitaInattesa(sistema));
-    case Esecuzione::Fine::nonPartito:
-        return fallito(testi::nonParte(esecuzione.guasto.value_or(Guasto{}), sistema));
-    case Esecuzione::Fine::nonLeggibile:
-        return fallito(testi::nonRisponde(esecuzione.guasto.value_or(Guasto{}), sistema));
+        dialogo.termina(regole::SPIEGATO);
+    case Esecuzione::Come::interrotto:
+        dialogo.fallisci(testi::interrotto(sistema));
+    case Esecuzione::Come::crollato:
+        dialogo.fallisci(testi::crollato(esecuzione.codice, sistema));
+    case Esecuzione::Come::stato:
+        dialogo.fallisci(testi::statoInatteso(esecuzione.codice, sistema));
+    case Esecuzione::Come::troppo:
+        dialogo.fallisci(testi::uscitaInattesa(sistema));
+    case Esecuzione::Come::nonPartito:
+        dialogo.fallisci(testi::nonParte(esecuzione.guasto.value_or(Guasto{}), sistema));
+    case Esecuzione::Come::nonLeggibile:
+        dialogo.fallisci(testi::nonRisponde(esecuzione.guasto.value_or(Guasto{}), sistema));
     }
     const std::optional<std::vector<std::size_t>> numeri = estratti(esecuzione.uscita, ordine);
     if (!numeri) {
-        return fallito(testi::uscitaInattesa(sistema));
+        dialogo.fallisci(testi::uscitaInattesa(sistema));
     }
-    Sorteggiati sorteggiati;
+    std::vector<Alunno> sorteggiati;
     for (const std::size_t numero : *numeri) {
-        sorteggiati.alunni.push_back(*std::find_if(
+        sorteggiati.push_back(*std::find_if(
             tra.begin(), tra.end(), [&](const Alunno& alunno) { return alunno.numero == numero; }));
     }
     return sorteggiati;

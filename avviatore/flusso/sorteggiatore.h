@@ -9,24 +9,18 @@
 #include <string>
 #include <vector>
 
-// The pupils drawn by a run of the program, or, where it drew nobody, the
-// status the launcher ends with, the reason said.
-struct Sorteggiati {
-    std::vector<Alunno> alunni;
-    std::optional<int> fine;
-};
-
 // The program, run once for each draw, for the whole run of the launcher.
 class Sorteggiatore {
   public:
     Sorteggiatore(Contesto& contesto, std::wstring programma)
         : contesto_(contesto), programma_(std::move(programma)) {}
 
-    // One run of the program among `tra`, given their register numbers in
-    // a fresh order, which no clock foretells; never in the second that
-    // the last run ended in, as the program seeds its draw with the second
-    // it starts in.
-    Sorteggiati estraiTra(const std::vector<Alunno>& tra);
+    // The pupils drawn by one run of the program among `tra`, given their
+    // register numbers in a fresh order, which no clock foretells; never in
+    // the second that the last run ended in, as the program seeds its draw
+    // with the second it starts in. Where it drew nobody, the launcher ends,
+    // the reason said.
+    std::vector<Alunno> estraiTra(const std::vector<Alunno>& tra);
 
   private:
     Contesto& contesto_;

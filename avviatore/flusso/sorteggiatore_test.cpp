@@ -14,8 +14,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A run of the program that ends as `fine` sets, after a list of three.
-Corsa finisce(const char* nome, const std::function<void(Esecuzione&)>& fine, int stato,
+// A run of the program that ends as `come` says, after a list of three.
+Corsa finisce(const char* nome, const std::function<void(Esecuzione&)>& come, int stato,
               Sistema sistema = Sistema::windows) {
     const std::wstring file = sistema == Sistema::windows ? FILE_3B : L"/home/maria/3B.txt";
     return {nome,
@@ -24,7 +24,7 @@ Corsa finisce(const char* nome, const std::function<void(Esecuzione&)>& fine, in
             [=](Finta& f) {
                 f.aggiungiFile(file, elenco({"Rossi", "Bianchi", "Verdi"}));
                 f.righe = {L""};
-                f.estrae({1, 2}, fine);
+                f.estrae({1, 2}, come);
                 f.tasti.push_back(ESC);
             },
             stato,
@@ -35,7 +35,7 @@ Corsa finisce(const char* nome, const std::function<void(Esecuzione&)>& fine, in
 std::function<void(Esecuzione&)> nonParte(Guasto guasto) {
     return [guasto = std::move(guasto)](Esecuzione& e) {
         e = Esecuzione{};
-        e.fine = Esecuzione::Fine::nonPartito;
+        e.come = Esecuzione::Come::nonPartito;
         e.guasto = guasto;
     };
 }
@@ -47,14 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
         finisce(
             "esce_con_uno",
             [](Esecuzione& e) {
-                e.fine = Esecuzione::Fine::spiegato;
+                e.come = Esecuzione::Come::spiegato;
                 e.uscita = std::string(regole::PROMPT) + "\r\n";
             },
             regole::SPIEGATO),
         finisce(
             "crolla",
             [](Esecuzione& e) {
-                e.fine = Esecuzione::Fine::crollato;
+                e.come = Esecuzione::Come::crollato;
                 e.codice = 0xC0000005;
                 e.uscita.clear();
             },
@@ -63,17 +63,17 @@ INSTANTIATE_TEST_SUITE_P(
         finisce(
             "estrae_poi_crolla",
             [](Esecuzione& e) {
-                e.fine = Esecuzione::Fine::crollato;
+                e.come = Esecuzione::Come::crollato;
                 e.codice = 0xC0000005;
             },
             ERRORE_DELL_AVVIATORE),
         finisce(
-            "ctrl_c", [](Esecuzione& e) { e.fine = Esecuzione::Fine::interrotto; },
+            "ctrl_c", [](Esecuzione& e) { e.come = Esecuzione::Come::interrotto; },
             ERRORE_DELL_AVVIATORE),
         finisce(
             "un_altro_stato",
             [](Esecuzione& e) {
-                e.fine = Esecuzione::Fine::stato;
+                e.come = Esecuzione::Come::stato;
                 e.codice = 3;
             },
             ERRORE_DELL_AVVIATORE),
@@ -90,17 +90,17 @@ INSTANTIATE_TEST_SUITE_P(
         finisce(
             "tubo_guasto",
             [](Esecuzione& e) {
-                e.fine = Esecuzione::Fine::nonLeggibile;
+                e.come = Esecuzione::Come::nonLeggibile;
                 e.guasto = Guasto{Guasto::Tipo::altro, L"La pipe è stata chiusa.", 232};
             },
             ERRORE_DELL_AVVIATORE),
         finisce(
-            "interrotto_su_linux", [](Esecuzione& e) { e.fine = Esecuzione::Fine::interrotto; },
+            "interrotto_su_linux", [](Esecuzione& e) { e.come = Esecuzione::Come::interrotto; },
             ERRORE_DELL_AVVIATORE, Sistema::posix),
         finisce(
             "crolla_su_linux",
             [](Esecuzione& e) {
-                e.fine = Esecuzione::Fine::crollato;
+                e.come = Esecuzione::Come::crollato;
                 e.codice = 11;
             },
             ERRORE_DELL_AVVIATORE, Sistema::posix),

@@ -2,10 +2,12 @@
 
 #include "testo.h"
 #include "unicode.h"
+#include "zip.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,37 @@ std::wstring estensioneDi(std::wstring_view nome) {
     return estensione;
 }
 
+// The kind of workbook or document an archive is, by the parts its
+// directory names: OpenDocument says it in its part "mimetype", Office
+// Open XML keeps a workbook under xl/ and a document under word/; any
+// other OpenDocument is a document of no list. Nothing for an archive
+// that names no kind.
+std::optional<Formato> formatoDellArchivio(const ArchivioZip& archivio) {
+    const std::vector<std::string> nomi = archivio.nomi();
+    const auto ha = [&nomi](std::string_view nome) {
+        return std::find(nomi.begin(), nomi.end(), nome) != nomi.end();
+    };
+    if (const Risultato<std::string, ProblemaDelLibro> tipo = archivio.leggi("mimetype", 256)) {
+        if (*tipo == "application/vnd.oasis.opendocument.spreadsheet") {
+            return Formato::ods;
+        }
+        if (*tipo == "application/vnd.oasis.opendocument.text") {
+            return Formato::odt;
+        }
+        return Formato::ufficio;
+    }
+    if (ha("xl/workbook.bin")) {
+        return Formato::xlsb;
+    }
+    if (ha("xl/workbook.xml")) {
+        return Formato::xlsx;
+    }
+    if (ha("word/document.xml")) {
+        return Formato::docx;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Formato formatoDi(std::string_view byte, std::wstring_view nome) {
@@ -37,20 +70,10 @@ Formato formatoDi(std::string_view byte, std::wstring_view nome) {
     };
     using namespace std::string_view_literals;
     if (iniziaCon(byte, "PK\x03\x04") || iniziaCon(byte, "PK\x05\x06")) {
-        // OpenDocument names its kind first; Office Open names its parts.
-        if (contiene(byte.substr(0, 100), "opendocument.spreadsheet")) {
-            return Formato::calc;
-        }
-        if (contiene(byte.substr(0, 100), "opendocument.text")) {
-            return Formato::word;
-        }
-        if (contiene(byte, "xl/workbook.bin")) {
-            return Formato::excelVecchio;
-        }
-        if (contiene(byte, "xl/")) {
-            return Formato::excel;
-        }
-        return contiene(byte, "word/") ? Formato::word : tra(Formato::ufficio);
+        const Risultato<ArchivioZip, ProblemaDelLibro> archivio = ArchivioZip::apri(byte);
+        const std::optional<Formato> dallArchivio =
+            archivio ? formatoDellArchivio(*archivio) : std::nullopt;
+        return dallArchivio ? *dallArchivio : tra(Formato::ufficio);
     }
     if (iniziaCon(byte, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) {
         // The names of its streams, in UTF-16: a document with a password
@@ -59,15 +82,15 @@ Formato formatoDi(std::string_view byte, std::wstring_view nome) {
             return Formato::protetto;
         }
         if (contiene(byte, "W\0o\0r\0d\0D\0o\0c\0"sv)) {
-            return Formato::word;
+            return Formato::doc;
         }
-        return contiene(byte, "B\0o\0o\0k\0"sv) ? Formato::excelVecchio : tra(Formato::ufficio);
+        return contiene(byte, "B\0o\0o\0k\0"sv) ? Formato::xls : tra(Formato::ufficio);
     }
     if (iniziaCon(byte, "%PDF-")) {
         return Formato::pdf;
     }
     if (iniziaCon(byte, "{\\rtf")) {
-        return Formato::word;
+        return Formato::rtf;
     }
     // Markup, which no class list begins with: a web page, Excel's XML, or
     // a spreadsheet of LibreOffice's in one file.
@@ -75,17 +98,17 @@ Formato formatoDi(std::string_view byte, std::wstring_view nome) {
     inizio.remove_prefix(std::min(inizio.find_first_not_of(" \t\r\n"), inizio.size()));
     if (iniziaCon(inizio, "<")) {
         if (contiene(byte, "urn:schemas-microsoft-com:office:spreadsheet")) {
-            return Formato::excelVecchio;
+            return Formato::xml2003;
         }
-        return contiene(byte.substr(0, 4096), "opendocument.spreadsheet") ? Formato::calcPiatto
+        return contiene(byte.substr(0, 4096), "opendocument.spreadsheet") ? Formato::fods
                                                                           : Formato::pagina;
     }
     // NUL, which no text holds but one saved as UTF-16, and the padding
     // that some programs leave at a file's end.
     const std::string_view senzaCoda = byte.substr(0, byte.find_last_not_of('\0') + 1);
     if (senzaCoda.find('\0') != std::string_view::npos && !testoUtf16(byte)) {
-        return dalNome == Formato::excel || dalNome == Formato::calc ? Formato::finto
-                                                                     : Formato::binario;
+        return dalNome == Formato::xlsx || dalNome == Formato::ods ? Formato::finto
+                                                                   : Formato::binario;
     }
     return Formato::testo;
 }
@@ -99,19 +122,31 @@ std::optional<Formato> formatoDelNome(std::wstring_view nome) {
         return Formato::testo;
     }
     if (una({L"xlsx", L"xlsm", L"xltx"})) {
-        return Formato::excel;
+        return Formato::xlsx;
     }
-    if (una({L"xls", L"xlt", L"xlsb"})) {
-        return Formato::excelVecchio;
+    if (una({L"xlsb"})) {
+        return Formato::xlsb;
+    }
+    if (una({L"xls", L"xlt"})) {
+        return Formato::xls;
     }
     if (una({L"ods", L"ots"})) {
-        return Formato::calc;
+        return Formato::ods;
     }
     if (una({L"fods"})) {
-        return Formato::calcPiatto;
+        return Formato::fods;
     }
-    if (una({L"docx", L"doc", L"docm", L"odt", L"rtf", L"wps"})) {
-        return Formato::word;
+    if (una({L"docx", L"docm"})) {
+        return Formato::docx;
+    }
+    if (una({L"doc", L"wps"})) {
+        return Formato::doc;
+    }
+    if (una({L"odt"})) {
+        return Formato::odt;
+    }
+    if (una({L"rtf"})) {
+        return Formato::rtf;
     }
     if (una({L"pdf"})) {
         return Formato::pdf;

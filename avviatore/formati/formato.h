@@ -10,21 +10,27 @@
 // keep beside their lists, each saved as a list in its own way.
 enum class Formato {
     testo,
-    excel,        // .xlsx, as Excel and LibreOffice save it
-    calc,         // LibreOffice's .ods
-    calcPiatto,   // an OpenDocument spreadsheet saved as one XML file, .fods
-    pagina,       // a web page, as a browser or an online register saves it
-    excelVecchio, // Excel 97-2003's .xls, its .xlsb and the XML of Excel 2003
-    protetto,     // an Office document protected by a password
-    word,         // a document: .docx, .doc, .odt, WordPad's .rtf
-    ufficio,      // an Office or LibreOffice file of a kind not told apart
-    pdf,
-    binario, // anything else that is no text: NUL bytes where text has none
-    finto,   // named as a workbook, but no workbook and no text
+    xlsx,     // an Office Open XML workbook, as Excel and LibreOffice save .xlsx
+    xlsb,     // Excel's binary workbook, .xlsb
+    xls,      // Excel 97-2003's .xls
+    xml2003,  // Excel 2003's XML spreadsheet
+    ods,      // LibreOffice Calc's .ods
+    fods,     // an OpenDocument spreadsheet saved as one XML file
+    pagina,   // a web page, as a browser or an online register saves it
+    docx,     // Word's .docx
+    doc,      // Word 97-2003's .doc
+    odt,      // LibreOffice Writer's .odt
+    rtf,      // a document as WordPad and word processors save .rtf
+    pdf,      // a PDF
+    protetto, // an Office document protected by a password
+    ufficio,  // an Office or LibreOffice file of a kind not told apart
+    binario,  // anything else that is no text: NUL bytes where text has none
+    finto,    // named as a workbook, but no workbook and no text
 };
 
-// The kind of file, by its first bytes, or by its name where those do not
-// tell (`nome`, with its extension).
+// The kind of file, by its structure: an archive by the parts its
+// directory names, other files by their first bytes; by its name where
+// those do not tell (`nome`, with its extension).
 Formato formatoDi(std::string_view byte, std::wstring_view nome);
 
 // The kind of file that a name's extension stands for; text for .txt, .csv

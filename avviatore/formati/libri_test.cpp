@@ -1,6 +1,7 @@
 // The sheets of workbooks and the tables of web pages: real workbooks of
 // tests/dati, made by the programs that make them, and parts written by
 // hand for each rule.
+#include "nomi_dei_formati.h"
 #include "opendocument.h"
 #include "pagina.h"
 #include "unicode.h"
@@ -49,11 +50,11 @@ const std::vector<std::string> CLASSE_DI_DODICI = {
 // A class of twelve as LibreOffice saves it from a CSV, its dates read as
 // dates: as .xlsx, Excel's serial numbers shown as the days they are.
 TEST(Fogli, LibreOfficeComeXlsx) {
-    const Libro libro = fogliDiExcel(datoDiProva("classe12.xlsx"));
-    ASSERT_EQ(libro.problema, ProblemaDelLibro::nessuno);
-    ASSERT_EQ(libro.fogli.size(), 1U);
-    EXPECT_EQ(libro.fogli[0].nome, L"classe12");
-    EXPECT_EQ(righe(libro.fogli[0]), CLASSE_DI_DODICI);
+    const LibroLetto libro = fogliDiExcel(datoDiProva("classe12.xlsx"));
+    ASSERT_EQ(problemaDi(libro), ProblemaDelLibro::nessuno);
+    ASSERT_EQ(libro->fogli.size(), 1U);
+    EXPECT_EQ(libro->fogli[0].nome, L"classe12");
+    EXPECT_EQ(righe(libro->fogli[0]), CLASSE_DI_DODICI);
 }
 
 // As .ods, and as .fods, its dates as OpenDocument writes them.
@@ -67,12 +68,12 @@ TEST(Fogli, LibreOfficeComeOds) {
                              riga.substr(data - 5, 2));
         }
     }
-    for (const Libro& libro : {fogliDiCalc(datoDiProva("classe12.ods")),
-                               fogliDiCalcPiatto(datoDiProva("classe12.fods"))}) {
-        ASSERT_EQ(libro.problema, ProblemaDelLibro::nessuno);
-        ASSERT_EQ(libro.fogli.size(), 1U);
-        EXPECT_EQ(libro.fogli[0].nome, L"classe12");
-        EXPECT_EQ(righe(libro.fogli[0]), attese);
+    for (const LibroLetto& libro : {fogliDiCalc(datoDiProva("classe12.ods")),
+                                    fogliDiCalcPiatto(datoDiProva("classe12.fods"))}) {
+        ASSERT_EQ(problemaDi(libro), ProblemaDelLibro::nessuno);
+        ASSERT_EQ(libro->fogli.size(), 1U);
+        EXPECT_EQ(libro->fogli[0].nome, L"classe12");
+        EXPECT_EQ(righe(libro->fogli[0]), attese);
     }
 }
 
@@ -80,11 +81,11 @@ TEST(Fogli, LibreOfficeComeOds) {
 // guide, a merged title row, a name written inline, dates by a date style,
 // and a second sheet.
 TEST(Fogli, ComeLoScriveExcel) {
-    const Libro libro = fogliDiExcel(datoDiProva("excel.xlsx"));
-    ASSERT_EQ(libro.problema, ProblemaDelLibro::nessuno);
-    ASSERT_EQ(libro.fogli.size(), 2U);
-    EXPECT_EQ(libro.fogli[0].nome, L"Classe 3B");
-    EXPECT_EQ(righe(libro.fogli[0]),
+    const LibroLetto libro = fogliDiExcel(datoDiProva("excel.xlsx"));
+    ASSERT_EQ(problemaDi(libro), ProblemaDelLibro::nessuno);
+    ASSERT_EQ(libro->fogli.size(), 2U);
+    EXPECT_EQ(libro->fogli[0].nome, L"Classe 3B");
+    EXPECT_EQ(righe(libro->fogli[0]),
               (std::vector<std::string>{"1 Istituto Comprensivo \"Dante Alighieri\" - Classe 3B",
                                         "3 N.;Cognome;Nome;Data di nascita;Codice fiscale",
                                         "4 1;Barbieri;Luca;14/05/2013;BRBLCU13E14H501X",
@@ -95,8 +96,8 @@ TEST(Fogli, ComeLoScriveExcel) {
                                         "9 8;Ferrari;Elena;07/07/2013;FRRLNE13L47H501B",
                                         "10 9;Forlì;Nicolò;18/04/2013;FRLNCL13D18H501M",
                                         "11 10;D'Amico;Sofia;15/10/2013;DMCSFO13R55H501C"}));
-    EXPECT_EQ(libro.fogli[1].nome, L"Voti");
-    EXPECT_EQ(righe(libro.fogli[1]).back(), "4 Colombo;Marco;7;8.5");
+    EXPECT_EQ(libro->fogli[1].nome, L"Voti");
+    EXPECT_EQ(righe(libro->fogli[1]).back(), "4 Colombo;Marco;7;8.5");
 }
 
 // The parts of a workbook made here, as Excel names them.
@@ -123,29 +124,29 @@ TEST(Fogli, CelleDiExcel) {
                               "formatCode=\"&quot;Classe&quot;\\ 0\"/></numFmts><cellXfs><xf "
                               "numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf "
                               "numFmtId=\"165\"/></cellXfs></styleSheet>";
-    const Libro libro = fogliDiExcel(libroDi(
+    const LibroLetto libro = fogliDiExcel(libroDi(
         "<worksheet><sheetData><row><c t=\"str\"><v>Rossi</v></c><c s=\"1\"><v>41408</v></c><c "
         "s=\"2\"><v>3</v></c><c t=\"b\"><v>1</v></c><c t=\"e\"><v>#N/A</v></c><c "
         "r=\"H1\"><v>2.50</v></c></row><row><c s=\"1\"><v>60</v></c><c "
         "s=\"1\"><v>1</v></c><c s=\"1\"><v>x</v></c></row></sheetData></worksheet>",
         stili));
-    ASSERT_EQ(libro.problema, ProblemaDelLibro::nessuno);
-    EXPECT_EQ(righe(libro.fogli.at(0)),
+    ASSERT_EQ(problemaDi(libro), ProblemaDelLibro::nessuno);
+    EXPECT_EQ(righe(libro->fogli.at(0)),
               (std::vector<std::string>{"1 Rossi;14/05/2013;3;1;#N/A;;;2.50",
                                         "2 29/02/1900;01/01/1900;x"}));
     // What the screen quotes of a row: its cells side by side.
-    EXPECT_EQ(libro.fogli.at(0).righe.at(0).testo, L"Rossi 14/05/2013 3 1 #N/A 2.50");
-    const Libro dal1904 = fogliDiExcel(libroDi(
+    EXPECT_EQ(libro->fogli.at(0).righe.at(0).testo, L"Rossi 14/05/2013 3 1 #N/A 2.50");
+    const LibroLetto dal1904 = fogliDiExcel(libroDi(
         "<worksheet><sheetData><row><c s=\"1\"><v>0</v></c></row></sheetData></worksheet>", stili,
         "<workbook><workbookPr date1904=\"1\"/><sheets><sheet name=\"F\" "
         "r:id=\"rId1\"/></sheets></workbook>"));
-    EXPECT_EQ(righe(dal1904.fogli.at(0)), (std::vector<std::string>{"1 01/01/1904"}));
+    EXPECT_EQ(righe(dal1904->fogli.at(0)), (std::vector<std::string>{"1 01/01/1904"}));
     // A cell at the last column there is: past a class list's columns, it
     // makes no row wider.
-    const Libro lontana = fogliDiExcel(
+    const LibroLetto lontana = fogliDiExcel(
         libroDi("<worksheet><sheetData><row><c t=\"str\"><v>Rossi</v></c><c r=\"XFD1\" "
                 "t=\"str\"><v>x</v></c></row></sheetData></worksheet>"));
-    EXPECT_EQ(righe(lontana.fogli.at(0)), (std::vector<std::string>{"1 Rossi"}));
+    EXPECT_EQ(righe(lontana->fogli.at(0)), (std::vector<std::string>{"1 Rossi"}));
 }
 
 // OpenDocument's repeated, covered and spaced cells, repeated rows, and the
@@ -163,31 +164,31 @@ TEST(Fogli, CelleDiCalc) {
         "table:number-rows-repeated=\"2\"><table:table-cell office:value-type=\"float\" "
         "office:value=\"7\"><text:p>7,00</text:p></table:table-cell></table:table-row></"
         "table:table></office:spreadsheet></office:body></office:document-content>";
-    const Libro libro = fogliDiCalcPiatto(contenuto);
-    ASSERT_EQ(libro.problema, ProblemaDelLibro::nessuno);
+    const LibroLetto libro = fogliDiCalcPiatto(contenuto);
+    ASSERT_EQ(problemaDi(libro), ProblemaDelLibro::nessuno);
     // A row and a cell of text repeated as many times as a count can say:
     // a sheet's rows and columns, kept as soon as they are reached.
-    const Libro ripetuto = fogliDiCalcPiatto(
+    const LibroLetto ripetuto = fogliDiCalcPiatto(
         "<office:document-content><office:body><office:spreadsheet><table:table><table:table-row "
         "table:number-rows-repeated=\"999999999\"><table:table-cell "
         "table:number-columns-repeated=\"999999999\"><text:p>Rossi</text:p></table:table-cell>"
         "</table:table-row></table:table></office:spreadsheet></office:body>"
         "</office:document-content>");
-    ASSERT_EQ(ripetuto.problema, ProblemaDelLibro::nessuno);
-    EXPECT_EQ(ripetuto.fogli.at(0).righe.size(), 500U);
-    EXPECT_EQ(ripetuto.fogli.at(0).righe.back().campi.size(), 256U);
-    EXPECT_EQ(ripetuto.fogli.at(0).oltre, ProblemaDelLibro::troppeRighe);
+    ASSERT_EQ(problemaDi(ripetuto), ProblemaDelLibro::nessuno);
+    EXPECT_EQ(ripetuto->fogli.at(0).righe.size(), 500U);
+    EXPECT_EQ(ripetuto->fogli.at(0).righe.back().campi.size(), 256U);
+    EXPECT_EQ(ripetuto->fogli.at(0).oltre, ProblemaDelLibro::troppeRighe);
     // A name's control characters, which the screen would obey, are blanks.
-    EXPECT_EQ(libro.fogli.at(0).nome, L"Alunni 3B ");
-    EXPECT_EQ(righe(libro.fogli.at(0)),
+    EXPECT_EQ(libro->fogli.at(0).nome, L"Alunni 3B ");
+    EXPECT_EQ(righe(libro->fogli.at(0)),
               (std::vector<std::string>{"1 N.;N.;;De  Luca Giulia", "1000002 7", "1000003 7"}));
 }
 
 TEST(Fogli, TabelleDiUnaPagina) {
-    const Libro libro = tabelleDellaPagina(daWindows1252(datoDiProva("registro.xls")));
-    ASSERT_EQ(libro.problema, ProblemaDelLibro::nessuno);
-    ASSERT_EQ(libro.fogli.size(), 2U);
-    EXPECT_EQ(righe(libro.fogli[1]),
+    const LibroLetto libro = tabelleDellaPagina(daWindows1252(datoDiProva("registro.xls")));
+    ASSERT_EQ(problemaDi(libro), ProblemaDelLibro::nessuno);
+    ASSERT_EQ(libro->fogli.size(), 2U);
+    EXPECT_EQ(righe(libro->fogli[1]),
               (std::vector<std::string>{
                   "1 Classe 3B – a.s. 2026/2027", "2 N.;Alunno;Data di nascita;Sesso",
                   "3 1;BARBIERI LUCA;14/05/2013;M", "4 2;BIANCHI ANNA;03/11/2013;F",
@@ -196,76 +197,77 @@ TEST(Fogli, TabelleDiUnaPagina) {
     // A cell spanning columns leaves them empty, one spanning rows its
     // column of the rows below: each cell after them stays under its
     // heading.
-    const Libro unite = tabelleDellaPagina(
+    const LibroLetto unite = tabelleDellaPagina(
         L"<table><tr><th colspan=\"2\">N.</th><th>Alunno</th></tr><tr><td>1</td><td>a</td>"
         L"<td>ROSSI MARIO</td></tr></table><table><tr><th rowspan=\"2\">N.</th><th "
         L"colspan=\"2\">Alunno</th><th rowspan=\"2\">Nato il</th></tr><tr><th>Cognome</th>"
         L"<th>Nome</th></tr><tr><td>1</td><td>ROSSI</td><td>MARIO</td><td>01/01/2013</td></tr>"
         L"</table>");
-    ASSERT_EQ(unite.fogli.size(), 2U);
-    EXPECT_EQ(righe(unite.fogli[0]),
+    ASSERT_EQ(unite->fogli.size(), 2U);
+    EXPECT_EQ(righe(unite->fogli[0]),
               (std::vector<std::string>{"1 N.;;Alunno", "2 1;a;ROSSI MARIO"}));
-    EXPECT_EQ(righe(unite.fogli[1]),
+    EXPECT_EQ(righe(unite->fogli[1]),
               (std::vector<std::string>{"1 N.;Alunno;;Nato il", "2 ;Cognome;Nome",
                                         "3 1;ROSSI;MARIO;01/01/2013"}));
     // Nested, a table of its own, in the order it begins; an unclosed one
     // ends with the page.
-    const Libro annidate = tabelleDellaPagina(
+    const LibroLetto annidate = tabelleDellaPagina(
         L"<table><tr><td>a<table><tr><td>b</td><td>c</td></tr></table></td></tr></table><TABLE>"
         L"<TR><TD>d");
-    ASSERT_EQ(annidate.fogli.size(), 3U);
-    EXPECT_EQ(righe(annidate.fogli[0]), (std::vector<std::string>{"1 a"}));
-    EXPECT_EQ(righe(annidate.fogli[1]), (std::vector<std::string>{"1 b;c"}));
-    EXPECT_EQ(righe(annidate.fogli[2]), (std::vector<std::string>{"1 d"}));
-    EXPECT_EQ(tabelleDellaPagina(L"<html><p>Circolare</p></html>").problema,
+    ASSERT_EQ(annidate->fogli.size(), 3U);
+    EXPECT_EQ(righe(annidate->fogli[0]), (std::vector<std::string>{"1 a"}));
+    EXPECT_EQ(righe(annidate->fogli[1]), (std::vector<std::string>{"1 b;c"}));
+    EXPECT_EQ(righe(annidate->fogli[2]), (std::vector<std::string>{"1 d"}));
+    EXPECT_EQ(problemaDi(tabelleDellaPagina(L"<html><p>Circolare</p></html>")),
               ProblemaDelLibro::senzaFogli);
 }
 
 // What keeps a workbook from being read, each its own.
 TEST(Fogli, CheNonSiLeggono) {
     using Problema = ProblemaDelLibro;
-    EXPECT_EQ(fogliDiExcel("PK\x03\x04 xl/ rotto"s).problema, Problema::danneggiato);
-    EXPECT_EQ(fogliDiExcel(zipDi({{"altro.txt", "x", true}})).problema, Problema::senzaFogli);
-    EXPECT_EQ(fogliDiExcel(libroDi("<worksheet><sheetData><row>")).problema, Problema::danneggiato);
-    EXPECT_EQ(fogliDiExcel(libroDi("<worksheet><sheetData><row><c t=\"str\"><v>Forl\xE0\x80\xAF"
-                                   "</v></c></row></sheetData></worksheet>"))
-                  .problema,
+    EXPECT_EQ(problemaDi(fogliDiExcel("PK\x03\x04 xl/ rotto"s)), Problema::danneggiato);
+    EXPECT_EQ(problemaDi(fogliDiExcel(zipDi({{"altro.txt", "x", true}}))), Problema::senzaFogli);
+    EXPECT_EQ(problemaDi(fogliDiExcel(libroDi("<worksheet><sheetData><row>"))),
+              Problema::danneggiato);
+    EXPECT_EQ(problemaDi(
+                  fogliDiExcel(libroDi("<worksheet><sheetData><row><c t=\"str\"><v>Forl\xE0\x80\xAF"
+                                       "</v></c></row></sheetData></worksheet>"))),
               Problema::danneggiato);
     // A part its relationships name, and the archive does not hold.
-    EXPECT_EQ(fogliDiExcel(zipDi({{"xl/workbook.xml",
-                                   "<workbook><sheets><sheet name=\"F\" r:id=\"rId1\"/></sheets>"
-                                   "</workbook>",
-                                   true},
-                                  {"xl/_rels/workbook.xml.rels",
-                                   "<Relationships><Relationship Id=\"rId1\" Type=\"x/worksheet\" "
-                                   "Target=\"worksheets/sheet1.xml\"/></Relationships>",
-                                   true}}))
-                  .problema,
+    EXPECT_EQ(problemaDi(fogliDiExcel(
+                  zipDi({{"xl/workbook.xml",
+                          "<workbook><sheets><sheet name=\"F\" r:id=\"rId1\"/></sheets>"
+                          "</workbook>",
+                          true},
+                         {"xl/_rels/workbook.xml.rels",
+                          "<Relationships><Relationship Id=\"rId1\" Type=\"x/worksheet\" "
+                          "Target=\"worksheets/sheet1.xml\"/></Relationships>",
+                          true}}))),
               Problema::danneggiato);
     // A sheet too large, or too long, is not read, or read only so far:
     // the workbook's others are.
-    const Libro bomba = fogliDiExcel(libroDi("<worksheet>" + spaziDellaBomba() + "</worksheet>"));
-    ASSERT_EQ(bomba.problema, Problema::nessuno);
-    EXPECT_EQ(bomba.fogli.at(0).oltre, Problema::troppoGrande);
-    EXPECT_TRUE(bomba.fogli.at(0).righe.empty());
+    const LibroLetto bomba =
+        fogliDiExcel(libroDi("<worksheet>" + spaziDellaBomba() + "</worksheet>"));
+    ASSERT_EQ(problemaDi(bomba), ProblemaDelLibro::nessuno);
+    EXPECT_EQ(bomba->fogli.at(0).oltre, Problema::troppoGrande);
+    EXPECT_TRUE(bomba->fogli.at(0).righe.empty());
     std::string molte = "<worksheet><sheetData>";
     for (int k = 0; k < 501; ++k) {
         molte += "<row><c t=\"str\"><v>Rossi</v></c></row>";
     }
-    const Libro lungo = fogliDiExcel(libroDi(molte + "</sheetData></worksheet>"));
-    ASSERT_EQ(lungo.problema, Problema::nessuno);
-    EXPECT_EQ(lungo.fogli.at(0).oltre, Problema::troppeRighe);
-    EXPECT_EQ(lungo.fogli.at(0).righe.size(), 500U);
-    EXPECT_EQ(fogliDiCalc(
+    const LibroLetto lungo = fogliDiExcel(libroDi(molte + "</sheetData></worksheet>"));
+    ASSERT_EQ(problemaDi(lungo), ProblemaDelLibro::nessuno);
+    EXPECT_EQ(lungo->fogli.at(0).oltre, Problema::troppeRighe);
+    EXPECT_EQ(lungo->fogli.at(0).righe.size(), 500U);
+    EXPECT_EQ(problemaDi(fogliDiCalc(
                   zipDi({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet", false},
                          {"META-INF/manifest.xml",
                           "<manifest><file-entry><encryption-data/></file-entry></manifest>", true},
-                         {"content.xml", "\x01\x02", true}}))
-                  .problema,
+                         {"content.xml", "\x01\x02", true}}))),
               Problema::cifrato);
-    EXPECT_EQ(fogliDiCalc(zipDi({{"content.xml", "<a><b></a>", true}})).problema,
+    EXPECT_EQ(problemaDi(fogliDiCalc(zipDi({{"content.xml", "<a><b></a>", true}}))),
               Problema::danneggiato);
-    EXPECT_EQ(fogliDiCalcPiatto("<office:document/>").problema, Problema::senzaFogli);
+    EXPECT_EQ(problemaDi(fogliDiCalcPiatto("<office:document/>")), Problema::senzaFogli);
 }
 
 } // namespace

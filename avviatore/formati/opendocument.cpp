@@ -19,7 +19,7 @@ std::size_t ripetizioni(const LettoreXml& xml, std::string_view attributo) {
 }
 
 // The sheets of an OpenDocument's content.
-Libro fogliDelContenuto(std::string_view testo) {
+LibroLetto fogliDelContenuto(std::string_view testo) {
     Libro libro;
     LettoreXml xml(testo);
     std::optional<Raccolta> raccolta;
@@ -38,7 +38,7 @@ Libro fogliDelContenuto(std::string_view testo) {
     for (LettoreXml::Evento e = xml.prossimo(); e != LettoreXml::Evento::finito;
          e = xml.prossimo()) {
         if (e == LettoreXml::Evento::errore) {
-            return Libro::rifiutato(ProblemaDelLibro::danneggiato);
+            return ProblemaDelLibro::danneggiato;
         }
         const std::string& elemento = xml.nome();
         const bool inizio = e == LettoreXml::Evento::inizio;
@@ -109,34 +109,36 @@ Libro fogliDelContenuto(std::string_view testo) {
         }
     }
     if (libro.fogli.empty()) {
-        libro.problema = ProblemaDelLibro::senzaFogli;
+        return ProblemaDelLibro::senzaFogli;
     }
     return libro;
 }
 
 } // namespace
 
-Libro fogliDiCalc(std::string_view byte) {
-    const std::optional<ArchivioZip> archivio = ArchivioZip::apri(byte);
+LibroLetto fogliDiCalc(std::string_view byte) {
+    const Risultato<ArchivioZip, ProblemaDelLibro> archivio = ArchivioZip::apri(byte);
     if (!archivio) {
-        return Libro::rifiutato(ProblemaDelLibro::danneggiato);
+        return archivio.perche();
     }
     // A document saved with a password says so in its manifest, and its
     // content is then no XML.
-    const ParteDelLibro manifesto = parteDelLibro(*archivio, "META-INF/manifest.xml");
-    if (manifesto.problema == ProblemaDelLibro::nessuno &&
-        manifesto.byte.find("encryption-data") != std::string::npos) {
-        return Libro::rifiutato(ProblemaDelLibro::cifrato);
+    const Risultato<std::string, ProblemaDelLibro> manifesto =
+        parteDelLibro(*archivio, "META-INF/manifest.xml");
+    if (manifesto && manifesto->find("encryption-data") != std::string::npos) {
+        return ProblemaDelLibro::cifrato;
     }
-    const ParteDelLibro contenuto =
+    const Risultato<std::string, ProblemaDelLibro> contenuto =
         parteDelLibro(*archivio, "content.xml", ProblemaDelLibro::senzaFogli);
-    if (contenuto.problema != ProblemaDelLibro::nessuno) {
-        return Libro::rifiutato(contenuto.problema);
+    if (!contenuto) {
+        return contenuto.perche();
     }
-    return fogliDelContenuto(contenuto.byte);
+    return fogliDelContenuto(*contenuto);
 }
 
-Libro fogliDiCalcPiatto(std::string_view xml) {
-    return xml.size() > limiti::FILE_MASSIMO ? Libro::rifiutato(ProblemaDelLibro::troppoGrande)
-                                             : fogliDelContenuto(xml);
+LibroLetto fogliDiCalcPiatto(std::string_view xml) {
+    if (xml.size() > limiti::FILE_MASSIMO) {
+        return ProblemaDelLibro::troppoGrande;
+    }
+    return fogliDelContenuto(xml);
 }

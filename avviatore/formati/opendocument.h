@@ -9,7 +9,7 @@
 // as one XML file (.fods): its tables, repeated rows and cells as many
 // times as they repeat (within a class list's bounds), covered cells as
 // empty ones, cells of dates by their date.
-Libro fogliDiCalc(std::string_view byte);
-Libro fogliDiCalcPiatto(std::string_view xml);
+LibroLetto fogliDiCalc(std::string_view byte);
+LibroLetto fogliDiCalcPiatto(std::string_view xml);
 
 #endif

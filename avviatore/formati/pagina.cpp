@@ -135,7 +135,7 @@ std::wstring attributoDelTag(std::wstring_view tag, std::wstring_view nome) {
 
 } // namespace
 
-Libro tabelleDellaPagina(std::wstring_view pagina) {
+LibroLetto tabelleDellaPagina(std::wstring_view pagina) {
     Libro libro;
     std::vector<TabellaAperta> aperte;
     std::vector<std::pair<std::size_t, Foglio>> chiuse;
@@ -217,8 +217,8 @@ Libro tabelleDellaPagina(std::wstring_view pagina) {
               [](const auto& a, const auto& b) { return a.first < b.first; });
     std::transform(chiuse.begin(), chiuse.end(), std::back_inserter(libro.fogli),
                    [](auto& chiusa) { return std::move(chiusa.second); });
-    if (libro.problema == ProblemaDelLibro::nessuno && libro.fogli.empty()) {
-        libro.problema = ProblemaDelLibro::senzaFogli;
+    if (libro.fogli.empty()) {
+        return ProblemaDelLibro::senzaFogli;
     }
     return libro;
 }

@@ -9,6 +9,6 @@
 // nested ones as tables of their own, in the order they begin: a cell
 // spans the columns its colspan says, its entities decoded; scripts,
 // styles and comments are no part of it.
-Libro tabelleDellaPagina(std::wstring_view pagina);
+LibroLetto tabelleDellaPagina(std::wstring_view pagina);
 
 #endif

@@ -2,20 +2,11 @@
 
 #include "limiti.h"
 
-ParteDelLibro parteDelLibro(const ArchivioZip& archivio, std::string_view nome,
-                            ProblemaDelLibro seAssente) {
-    ArchivioZip::Parte parte = archivio.leggi(nome, limiti::FILE_MASSIMO);
-    switch (parte.come) {
-    case ArchivioZip::Come::letta:
-        return {std::move(parte.byte), ProblemaDelLibro::nessuno};
-    case ArchivioZip::Come::assente:
-        return {{}, seAssente};
-    case ArchivioZip::Come::troppoGrande:
-        return {{}, ProblemaDelLibro::troppoGrande};
-    case ArchivioZip::Come::cifrata:
-        return {{}, ProblemaDelLibro::cifrato};
-    case ArchivioZip::Come::danneggiata:
-        break;
+Risultato<std::string, ProblemaDelLibro>
+parteDelLibro(const ArchivioZip& archivio, std::string_view nome, ProblemaDelLibro seAssente) {
+    Risultato<std::string, ProblemaDelLibro> parte = archivio.leggi(nome, limiti::FILE_MASSIMO);
+    if (!parte && parte.perche() == ProblemaDelLibro::assente) {
+        return seAssente;
     }
-    return {{}, ProblemaDelLibro::danneggiato};
+    return parte;
 }

@@ -7,15 +7,10 @@
 #include <string>
 #include <string_view>
 
-// A part of a workbook's archive, read whole within a class list's bound,
-// or why it could not be: `problema` is `nessuno` when it was read.
-struct ParteDelLibro {
-    std::string byte;
-    ProblemaDelLibro problema = ProblemaDelLibro::nessuno;
-};
-
-// The part `nome`; where there is none, `seAssente` is the problem.
-ParteDelLibro parteDelLibro(const ArchivioZip& archivio, std::string_view nome,
-                            ProblemaDelLibro seAssente = ProblemaDelLibro::danneggiato);
+// The part `nome` of a workbook's archive, read whole within a class
+// list's bound; where there is none, `seAssente` is why.
+Risultato<std::string, ProblemaDelLibro>
+parteDelLibro(const ArchivioZip& archivio, std::string_view nome,
+              ProblemaDelLibro seAssente = ProblemaDelLibro::danneggiato);
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef AVVIATORE_FORMATI_TABELLE_H
 #define AVVIATORE_FORMATI_TABELLE_H
 
+#include "risultato.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@ struct Riga {
 enum class ProblemaDelLibro {
     nessuno,
     danneggiato,  // no ZIP, no XML, a part that does not read
+    assente,      // a part the file names, or must hold, is not in it
     cifrato,      // protected by a password
     troppoGrande, // a part inflates past what any class list holds
     senzaFogli,   // nothing in it is a sheet
@@ -43,17 +46,12 @@ struct Foglio {
 // The sheets of a workbook, or the tables of a web page, in their order:
 // cells that are text give their text; numbers their digits; cells styled
 // as dates, and dates, a date written out, which no name is: a date's
-// serial number never stands as a number. Or, with no sheet, why none was
-// read.
+// serial number never stands as a number.
 struct Libro {
     std::vector<Foglio> fogli;
-    ProblemaDelLibro problema = ProblemaDelLibro::nessuno;
-
-    static Libro rifiutato(ProblemaDelLibro problema) {
-        Libro libro;
-        libro.problema = problema;
-        return libro;
-    }
 };
+
+// A file's sheets read, or why none was.
+using LibroLetto = Risultato<Libro, ProblemaDelLibro>;
 
 #endif

@@ -86,31 +86,28 @@ std::string parteDi(const std::string& cartella, const std::string& destinazione
 }
 
 // The relationships of a part, or why they could not be read.
-struct Relazioni {
-    std::vector<Relazione> elenco;
-    ProblemaDelLibro problema = ProblemaDelLibro::nessuno;
-};
+using Relazioni = Risultato<std::vector<Relazione>, ProblemaDelLibro>;
 
 // The relationships of `parte`, from the part beside it in _rels.
 Relazioni relazioniDi(const ArchivioZip& archivio, const std::string& parte) {
     const std::string cartella = cartellaDellaParte(parte);
     const std::string nome = parte.substr(cartella.size());
-    const ParteDelLibro testo = parteDelLibro(archivio, cartella + "_rels/" + nome + ".rels");
-    Relazioni relazioni;
-    if (testo.problema != ProblemaDelLibro::nessuno) {
-        relazioni.problema = testo.problema;
-        return relazioni;
+    const Risultato<std::string, ProblemaDelLibro> testo =
+        parteDelLibro(archivio, cartella + "_rels/" + nome + ".rels");
+    if (!testo) {
+        return testo.perche();
     }
-    LettoreXml xml(testo.byte);
+    std::vector<Relazione> relazioni;
+    LettoreXml xml(*testo);
     for (LettoreXml::Evento e = xml.prossimo(); e != LettoreXml::Evento::finito;
          e = xml.prossimo()) {
         if (e == LettoreXml::Evento::errore) {
-            return {{}, ProblemaDelLibro::danneggiato};
+            return ProblemaDelLibro::danneggiato;
         }
         if (e == LettoreXml::Evento::inizio && xml.nome() == "Relationship") {
-            relazioni.elenco.push_back({xml.attributo("Id").value_or(""),
-                                        xml.attributo("Type").value_or(""),
-                                        parteDi(cartella, xml.attributo("Target").value_or(""))});
+            relazioni.push_back({xml.attributo("Id").value_or(""),
+                                 xml.attributo("Type").value_or(""),
+                                 parteDi(cartella, xml.attributo("Target").value_or(""))});
         }
     }
     return relazioni;
@@ -273,89 +270,93 @@ std::optional<Foglio> foglioDi(std::wstring nome, const std::string& testo,
 
 } // namespace
 
-Libro fogliDiExcel(std::string_view byte) {
-    const std::optional<ArchivioZip> archivio = ArchivioZip::apri(byte);
+LibroLetto fogliDiExcel(std::string_view byte) {
+    const Risultato<ArchivioZip, ProblemaDelLibro> archivio = ArchivioZip::apri(byte);
     if (!archivio) {
-        return Libro::rifiutato(ProblemaDelLibro::danneggiato);
+        return archivio.perche();
     }
     // The workbook, as the package's own relationships name it.
     std::string libro = "xl/workbook.xml";
-    for (const Relazione& relazione : relazioniDi(*archivio, "").elenco) {
-        if (finisceCon(relazione.tipo, "/officeDocument")) {
-            libro = relazione.destinazione;
+    if (const Relazioni delPacchetto = relazioniDi(*archivio, "")) {
+        for (const Relazione& relazione : *delPacchetto) {
+            if (finisceCon(relazione.tipo, "/officeDocument")) {
+                libro = relazione.destinazione;
+            }
         }
     }
     // An archive with no workbook in it is one with no sheet.
-    const ParteDelLibro testoDelLibro =
+    const Risultato<std::string, ProblemaDelLibro> testoDelLibro =
         parteDelLibro(*archivio, libro, ProblemaDelLibro::senzaFogli);
-    if (testoDelLibro.problema != ProblemaDelLibro::nessuno) {
-        return Libro::rifiutato(testoDelLibro.problema);
+    if (!testoDelLibro) {
+        return testoDelLibro.perche();
     }
     const Relazioni relazioni = relazioniDi(*archivio, libro);
-    if (relazioni.problema != ProblemaDelLibro::nessuno) {
-        return Libro::rifiutato(relazioni.problema);
+    if (!relazioni) {
+        return relazioni.perche();
     }
     std::optional<std::string> condivise;
     std::optional<std::string> stili;
-    for (const Relazione& relazione : relazioni.elenco) {
+    for (const Relazione& relazione : *relazioni) {
         const bool diStringhe = finisceCon(relazione.tipo, "/sharedStrings");
         if (!diStringhe && !finisceCon(relazione.tipo, "/styles")) {
             continue;
         }
-        ParteDelLibro parte = parteDelLibro(*archivio, relazione.destinazione);
-        if (parte.problema != ProblemaDelLibro::nessuno) {
-            return Libro::rifiutato(parte.problema);
+        Risultato<std::string, ProblemaDelLibro> parte =
+            parteDelLibro(*archivio, relazione.destinazione);
+        if (!parte) {
+            return parte.perche();
         }
-        (diStringhe ? condivise : stili) = std::move(parte.byte);
+        (diStringhe ? condivise : stili) = std::move(*parte);
     }
     const std::optional<std::vector<std::string>> stringhe =
         condivise ? stringheCondivise(*condivise) : std::vector<std::string>();
     const std::optional<std::vector<bool>> date = stili ? stiliDiData(*stili) : std::vector<bool>();
     if (!stringhe || !date) {
-        return Libro::rifiutato(ProblemaDelLibro::danneggiato);
+        return ProblemaDelLibro::danneggiato;
     }
     ContestoDelFoglio contesto{*stringhe, *date, false};
     // The sheets, in the workbook's order.
     std::vector<std::pair<std::wstring, std::string>> fogli;
-    LettoreXml xml(testoDelLibro.byte);
+    LettoreXml xml(*testoDelLibro);
     for (LettoreXml::Evento e = xml.prossimo(); e != LettoreXml::Evento::finito;
          e = xml.prossimo()) {
         if (e == LettoreXml::Evento::errore) {
-            return Libro::rifiutato(ProblemaDelLibro::danneggiato);
+            return ProblemaDelLibro::danneggiato;
         }
         if (e == LettoreXml::Evento::inizio && xml.nome() == "workbookPr") {
             const std::string dal1904 = xml.attributo("date1904").value_or("");
             contesto.dal1904 = dal1904 == "1" || dal1904 == "true";
         } else if (e == LettoreXml::Evento::inizio && xml.nome() == "sheet") {
             const std::string id = xml.attributo("id").value_or("");
-            const auto relazione = std::find_if(
-                relazioni.elenco.begin(), relazioni.elenco.end(),
-                [&](const Relazione& r) { return r.id == id && finisceCon(r.tipo, "/worksheet"); });
-            if (relazione != relazioni.elenco.end()) {
+            const auto relazione =
+                std::find_if(relazioni->begin(), relazioni->end(), [&](const Relazione& r) {
+                    return r.id == id && finisceCon(r.tipo, "/worksheet");
+                });
+            if (relazione != relazioni->end()) {
                 fogli.emplace_back(nomeDelFoglio(xml.attributo("name").value_or("")),
                                    relazione->destinazione);
             }
         }
     }
     if (fogli.empty()) {
-        return Libro::rifiutato(ProblemaDelLibro::senzaFogli);
+        return ProblemaDelLibro::senzaFogli;
     }
     // Sheets past those a workbook of classes holds are not read; nor is
     // one that inflates past any class list, which leaves the others be.
     Libro letto;
     fogli.resize(std::min(fogli.size(), limiti::FOGLI_DI_UN_LIBRO));
     for (auto& [nome, parte] : fogli) {
-        const ParteDelLibro testo = parteDelLibro(*archivio, parte);
-        if (testo.problema == ProblemaDelLibro::troppoGrande) {
+        const Risultato<std::string, ProblemaDelLibro> testo = parteDelLibro(*archivio, parte);
+        if (!testo && testo.perche() == ProblemaDelLibro::troppoGrande) {
             letto.fogli.push_back({std::move(nome), {}, ProblemaDelLibro::troppoGrande});
             continue;
         }
-        if (testo.problema != ProblemaDelLibro::nessuno) {
-            return Libro::rifiutato(testo.problema);
+        if (!testo) {
+            return testo.perche();
         }
-        std::optional<Foglio> foglio = foglioDi(std::move(nome), testo.byte, contesto);
+        std::optional<Foglio> foglio = foglioDi(std::move(nome), *testo, contesto);
         if (!foglio) {
-            return Libro::rifiutato(ProblemaDelLibro::danneggiato);
+            return ProblemaDelLibro::danneggiato;
         }
         letto.fogli.push_back(std::move(*foglio));
     }

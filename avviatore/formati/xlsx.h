@@ -9,6 +9,6 @@
 // sheets, in the workbook's order, from the parts its relationships name;
 // shared and inline strings, rich text without its phonetic guides, and
 // cells whose style shows a date read as dates.
-Libro fogliDiExcel(std::string_view byte);
+LibroLetto fogliDiExcel(std::string_view byte);
 
 #endif

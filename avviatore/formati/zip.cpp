@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #define ZLIB_CONST
 #include <zlib.h>
@@ -46,46 +47,41 @@ struct ChiudiInflate {
 };
 
 // Raw deflate data inflated, up to `massimo` bytes.
-ArchivioZip::Parte inflata(std::string_view dati, std::size_t massimo) {
-    ArchivioZip::Parte parte;
+Risultato<std::string, ProblemaDelLibro> inflata(std::string_view dati, std::size_t massimo) {
     z_stream flusso{};
     if (inflateInit2(&flusso, -MAX_WBITS) != Z_OK) {
-        parte.come = ArchivioZip::Come::danneggiata;
-        return parte;
+        return ProblemaDelLibro::danneggiato;
     }
     const std::unique_ptr<z_stream, ChiudiInflate> chiuso(&flusso);
     flusso.next_in = reinterpret_cast<const Bytef*>(dati.data());
     flusso.avail_in = static_cast<uInt>(dati.size());
+    std::string byte;
     for (;;) {
-        const std::size_t scritti = parte.byte.size();
-        parte.byte.resize(scritti + BLOCCO);
-        flusso.next_out = reinterpret_cast<Bytef*>(parte.byte.data() + scritti);
+        const std::size_t scritti = byte.size();
+        byte.resize(scritti + BLOCCO);
+        flusso.next_out = reinterpret_cast<Bytef*>(byte.data() + scritti);
         flusso.avail_out = static_cast<uInt>(BLOCCO);
         const int stato = inflate(&flusso, Z_NO_FLUSH);
-        parte.byte.resize(scritti + BLOCCO - flusso.avail_out);
-        if (parte.byte.size() > massimo) {
-            parte.byte.clear();
-            parte.come = ArchivioZip::Come::troppoGrande;
-            return parte;
+        byte.resize(scritti + BLOCCO - flusso.avail_out);
+        if (byte.size() > massimo) {
+            return ProblemaDelLibro::troppoGrande;
         }
         if (stato == Z_STREAM_END) {
-            parte.come = ArchivioZip::Come::letta;
-            return parte;
+            return byte;
         }
         // Data that ends before its stream does, or is no deflate.
         if (stato != Z_OK || (flusso.avail_in == 0 && flusso.avail_out != 0)) {
-            parte.byte.clear();
-            parte.come = ArchivioZip::Come::danneggiata;
-            return parte;
+            return ProblemaDelLibro::danneggiato;
         }
     }
 }
 
 } // namespace
 
-std::optional<ArchivioZip> ArchivioZip::apri(std::string_view byte) {
+Risultato<ArchivioZip, ProblemaDelLibro> ArchivioZip::apri(std::string_view byte) {
+    constexpr ProblemaDelLibro nessunoZip = ProblemaDelLibro::danneggiato;
     if (byte.size() < LUNGHEZZA_FINE) {
-        return std::nullopt;
+        return nessunoZip;
     }
     // The end of the central directory, after which only its comment, of
     // at most 65535 bytes, comes: the last whose comment fits and whose
@@ -103,7 +99,7 @@ std::optional<ArchivioZip> ArchivioZip::apri(std::string_view byte) {
         }
     }
     if (!fine) {
-        return std::nullopt;
+        return nessunoZip;
     }
     const std::uint32_t disco = *numero(byte, *fine + 4, 2);
     const std::uint32_t discoDellaCartella = *numero(byte, *fine + 6, 2);
@@ -114,7 +110,7 @@ std::optional<ArchivioZip> ArchivioZip::apri(std::string_view byte) {
     // One disk, and no ZIP64, which no workbook of a class needs.
     if (disco != 0 || discoDellaCartella != 0 || quiVoci != voci || voci == 0xFFFF ||
         inizio == 0xFFFFFFFF || inizio > *fine || dimensione > *fine - inizio) {
-        return std::nullopt;
+        return nessunoZip;
     }
     ArchivioZip archivio(byte);
     const std::string_view cartella = byte.substr(inizio, dimensione);
@@ -122,7 +118,7 @@ std::optional<ArchivioZip> ArchivioZip::apri(std::string_view byte) {
     for (std::uint32_t n = 0; n < voci; ++n) {
         if (numero(cartella, k, 4) != MEMBRO_DELLA_CARTELLA ||
             cartella.size() - k < LUNGHEZZA_MEMBRO) {
-            return std::nullopt;
+            return nessunoZip;
         }
         Membro membro;
         membro.flag = static_cast<std::uint16_t>(*numero(cartella, k + 8, 2));
@@ -136,7 +132,7 @@ std::optional<ArchivioZip> ArchivioZip::apri(std::string_view byte) {
         membro.intestazione = *numero(cartella, k + 42, 4);
         const std::size_t lunghezza = LUNGHEZZA_MEMBRO + nome + extra + commento;
         if (cartella.size() - k < lunghezza) {
-            return std::nullopt;
+            return nessunoZip;
         }
         membro.nome = std::string(cartella.substr(k + LUNGHEZZA_MEMBRO, nome));
         archivio.membri_.push_back(std::move(membro));
@@ -152,52 +148,42 @@ std::vector<std::string> ArchivioZip::nomi() const {
     return nomi;
 }
 
-ArchivioZip::Parte ArchivioZip::leggi(std::string_view nome, std::size_t massimo) const {
-    Parte parte;
+Risultato<std::string, ProblemaDelLibro> ArchivioZip::leggi(std::string_view nome,
+                                                            std::size_t massimo) const {
     const auto membro = std::find_if(membri_.begin(), membri_.end(), [&](const Membro& candidata) {
         return candidata.nome == nome;
     });
     if (membro == membri_.end()) {
-        return parte;
+        return ProblemaDelLibro::assente;
     }
     if ((membro->flag & CIFRATA) != 0) {
-        parte.come = Come::cifrata;
-        return parte;
+        return ProblemaDelLibro::cifrato;
     }
     // What it says it holds, past the bound, is not even inflated.
     if (membro->originale > massimo) {
-        parte.come = Come::troppoGrande;
-        return parte;
+        return ProblemaDelLibro::troppoGrande;
     }
-    parte.come = Come::danneggiata;
     // The local header, which may differ from the directory in what it
     // adds, before the data.
     const std::size_t locale = membro->intestazione;
     const std::optional<std::uint32_t> nomeLocale = numero(byte_, locale + 26, 2);
     const std::optional<std::uint32_t> extraLocale = numero(byte_, locale + 28, 2);
     if (numero(byte_, locale, 4) != INTESTAZIONE_LOCALE || !nomeLocale || !extraLocale) {
-        return parte;
+        return ProblemaDelLibro::danneggiato;
     }
     const std::size_t dati = locale + LUNGHEZZA_LOCALE + *nomeLocale + *extraLocale;
     if (dati > byte_.size() || byte_.size() - dati < membro->compressa) {
-        return parte;
+        return ProblemaDelLibro::danneggiato;
     }
     const std::string_view compressi = byte_.substr(dati, membro->compressa);
+    Risultato<std::string, ProblemaDelLibro> parte = ProblemaDelLibro::danneggiato;
     if (membro->metodo == MEMORIZZATA && membro->compressa == membro->originale) {
-        parte.byte = std::string(compressi);
+        parte = std::string(compressi);
     } else if (membro->metodo == COMPRESSA) {
         parte = inflata(compressi, massimo);
-        if (parte.come != Come::letta) {
-            return parte;
-        }
-    } else {
-        return parte;
     }
-    if (parte.byte.size() != membro->originale || crc(parte.byte) != membro->crc) {
-        parte.byte.clear();
-        parte.come = Come::danneggiata;
-        return parte;
+    if (parte && (parte->size() != membro->originale || crc(*parte) != membro->crc)) {
+        return ProblemaDelLibro::danneggiato;
     }
-    parte.come = Come::letta;
     return parte;
 }

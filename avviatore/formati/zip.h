@@ -1,9 +1,11 @@
 #ifndef AVVIATORE_ZIP_H
 #define AVVIATORE_ZIP_H
 
+#include "risultato.h"
+#include "tabelle.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,28 +17,18 @@
 // to be what it says until it is checked.
 class ArchivioZip {
   public:
-    // What reading a part came to.
-    enum class Come {
-        letta,
-        assente,      // no part of that name
-        troppoGrande, // it inflates past the bound
-        cifrata,      // encrypted, as a workbook with a password
-        danneggiata,  // a size, an offset, the data or the CRC does not hold
-    };
-    struct Parte {
-        Come come = Come::assente;
-        std::string byte;
-    };
-
-    // The archive of `byte`, which must outlive it; nothing where they are no
-    // ZIP whose directory reads whole.
-    static std::optional<ArchivioZip> apri(std::string_view byte);
+    // The archive of `byte`, which must outlive it; danneggiato where they
+    // are no ZIP whose directory reads whole.
+    static Risultato<ArchivioZip, ProblemaDelLibro> apri(std::string_view byte);
 
     // The names of its parts, as the directory lists them.
     std::vector<std::string> nomi() const;
     // The part named `nome`, inflated, if it holds no more than `massimo`
-    // bytes.
-    Parte leggi(std::string_view nome, std::size_t massimo) const;
+    // bytes: else assente, troppoGrande, cifrato (as a workbook with a
+    // password) or danneggiato (a size, an offset, the data or the CRC
+    // that does not hold).
+    Risultato<std::string, ProblemaDelLibro> leggi(std::string_view nome,
+                                                   std::size_t massimo) const;
 
   private:
     struct Membro {

@@ -193,7 +193,7 @@ Esito<std::string> leggiRegolare(const std::wstring& percorso, std::size_t massi
     // one that grew is read as it was when it was opened.
     const auto attesi = static_cast<std::size_t>(dati.st_size);
     Esito<std::string> letto = leggiTutto(aperto.get(), attesi);
-    if (letto ? letto->size() < attesi : letto.guasto().tipo == Guasto::Tipo::troppoGrande) {
+    if (letto ? letto->size() < attesi : letto.perche().tipo == Guasto::Tipo::troppoGrande) {
         return Guasto{Guasto::Tipo::incompleto, {}, 0};
     }
     return letto;
@@ -284,7 +284,7 @@ Esito<Fatto> Posix::aggiungiRighe(const std::wstring& percorso, std::string_view
                                   std::string_view righe) {
     const Esito<int> aperto = apriProprio(perIlSistema(percorso), O_RDWR | O_CREAT, 0666);
     if (!aperto) {
-        return aperto.guasto();
+        return aperto.perche();
     }
     Descrittore scritto(*aperto);
     struct stat dati {};
@@ -320,7 +320,7 @@ Esito<Fatto> Posix::aggiungiRighe(const std::wstring& percorso, std::string_view
 Esito<std::unique_ptr<Blocco>> Posix::blocca(const std::wstring& percorso) {
     const Esito<int> aperto = apriProprio(perIlSistema(percorso), O_RDWR | O_CREAT, 0600);
     if (!aperto) {
-        return aperto.guasto();
+        return aperto.perche();
     }
     auto blocco = std::make_unique<BloccoPosix>(*aperto);
     int esito = 0;

@@ -127,9 +127,9 @@ class SegnaliDellaTastiera {
     struct sigaction uscita_ {};
 };
 
-Esecuzione fallita(Esecuzione::Fine fine, int errore) {
+Esecuzione fallita(Esecuzione::Come come, int errore) {
     Esecuzione esecuzione;
-    esecuzione.fine = fine;
+    esecuzione.come = come;
     esecuzione.guasto = guastoDi(errore);
     return esecuzione;
 }
@@ -142,15 +142,15 @@ void fineDi(int stato, Esecuzione& esecuzione) {
         const int segnale = WTERMSIG(stato);
         const bool interruzione =
             segnale == SIGHUP || segnale == SIGINT || segnale == SIGQUIT || segnale == SIGTERM;
-        esecuzione.fine = interruzione ? Esecuzione::Fine::interrotto : Esecuzione::Fine::crollato;
+        esecuzione.come = interruzione ? Esecuzione::Come::interrotto : Esecuzione::Come::crollato;
         esecuzione.codice = static_cast<std::uint32_t>(segnale);
         return;
     }
     const int uscita = WEXITSTATUS(stato);
     esecuzione.codice = static_cast<std::uint32_t>(uscita);
-    esecuzione.fine = uscita == regole::ESTRATTI   ? Esecuzione::Fine::estratto
-                      : uscita == regole::SPIEGATO ? Esecuzione::Fine::spiegato
-                                                   : Esecuzione::Fine::stato;
+    esecuzione.come = uscita == regole::ESTRATTI   ? Esecuzione::Come::estratto
+                      : uscita == regole::SPIEGATO ? Esecuzione::Come::spiegato
+                                                   : Esecuzione::Come::stato;
 }
 
 } // namespace
@@ -160,7 +160,7 @@ Esecuzione Posix::esegui(const std::wstring& programma, const std::string& ingre
     std::optional<Tubo> daDare = tubo();
     std::optional<Tubo> daLeggere = daDare ? tubo() : std::nullopt;
     if (!daDare || !daLeggere) {
-        return fallita(Esecuzione::Fine::nonPartito, errno);
+        return fallita(Esecuzione::Come::nonPartito, errno);
     }
     Avvio avvio;
     avvio.dup2(daDare->lettura.get(), STDIN_FILENO);
@@ -169,7 +169,7 @@ Esecuzione Posix::esegui(const std::wstring& programma, const std::string& ingre
     const SegnaliDellaTastiera segnali;
     pid_t figlio = 0;
     if (const int errore = avvio.avvia(figlio, inUtf8Esatto(programma)); errore != 0) {
-        return fallita(Esecuzione::Fine::nonPartito, errore);
+        return fallita(Esecuzione::Come::nonPartito, errore);
     }
     daDare->lettura.chiudi();
     daLeggere->scrittura.chiudi();
@@ -204,14 +204,14 @@ Esecuzione Posix::esegui(const std::wstring& programma, const std::string& ingre
     int stato = 0;
     while (waitpid(figlio, &stato, 0) < 0) {
         if (errno != EINTR) {
-            return fallita(Esecuzione::Fine::nonLeggibile, errno);
+            return fallita(Esecuzione::Come::nonLeggibile, errno);
         }
     }
     fineDi(stato, esecuzione);
     if (troppo) {
-        esecuzione.fine = Esecuzione::Fine::troppo;
+        esecuzione.come = Esecuzione::Come::troppo;
     } else if (errore) {
-        esecuzione.fine = Esecuzione::Fine::nonLeggibile;
+        esecuzione.come = Esecuzione::Come::nonLeggibile;
         esecuzione.guasto = guastoDi(*errore);
     }
     return esecuzione;

@@ -31,7 +31,7 @@ std::wstring Dialogo::chiedi(const std::wstring& domanda) {
             letti_ += letta ? letta->testo.size() : 0;
             if (!letta || letti_ > limiti::INGRESSO_SCRITTO) {
                 scrivi(L"\n");
-                throw IngressoFinito{};
+                fallisci(testi::ingressoFinito());
             }
             riga += lunga ? L"" : letta->testo;
             if (riga.size() > limiti::RIGA_SCRITTA) {
@@ -73,8 +73,12 @@ void Dialogo::attendiPrimaDiChiudere() {
     scrivi(L"\n");
 }
 
-int Dialogo::fallisci(const std::wstring& messaggio) {
+void Dialogo::fallisci(const std::wstring& messaggio) {
     scrivi(messaggio);
+    termina(ERRORE_DELL_AVVIATORE);
+}
+
+void Dialogo::termina(int stato) {
     attendiPrimaDiChiudere();
-    return ERRORE_DELL_AVVIATORE;
+    throw Termina{stato};
 }

@@ -11,14 +11,18 @@
 // program's.
 constexpr int ERRORE_DELL_AVVIATORE = 2;
 
-// The input ended at a question: nobody is left to answer it.
-struct IngressoFinito {};
+// The launcher ends now, with `stato`: thrown by the step it ends at, once
+// the screen has said why, and caught where the launcher began, so that
+// every step in between gives its own value, never a status to pass on.
+struct Termina {
+    int stato;
+};
 
 // The launcher's side of its talk with the teacher: text in the window's
 // width, questions answered by a line, register numbers typed, a failure
 // said. Whatever is typed is bounded: a line longer than any answer is
 // asked for again, and input that goes on past any class's is taken as
-// ended.
+// ended, which ends the launcher.
 class Dialogo {
   public:
     Dialogo(Console& console, Orologio& orologio) : console_(console), orologio_(orologio) {}
@@ -26,8 +30,8 @@ class Dialogo {
     // Text for the window, its lines broken at blanks where the window
     // would break a word.
     void scrivi(const std::wstring& testo);
-    // The line typed in answer to `domanda`. Throws IngressoFinito at the
-    // end of the input.
+    // The line typed in answer to `domanda`. At the end of the input, which
+    // nobody is left to answer, it says so and ends the launcher.
     std::wstring chiedi(const std::wstring& domanda);
     // The register numbers typed at `domanda`, checked against `validi`:
     // asked again, as `ancora`, until they are among them.
@@ -37,8 +41,11 @@ class Dialogo {
     // key is pressed after the question.
     void attendiPrimaDiChiudere();
     // Says why the launcher cannot go on, keeps its own window open to be
-    // read, and gives the status to end with.
-    int fallisci(const std::wstring& messaggio);
+    // read, and ends it with ERRORE_DELL_AVVIATORE.
+    [[noreturn]] void fallisci(const std::wstring& messaggio);
+    // Keeps its own window open to be read, and ends the launcher with
+    // `stato`, what was wrong said already.
+    [[noreturn]] void termina(int stato);
 
   private:
     Console& console_;

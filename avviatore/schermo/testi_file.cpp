@@ -14,8 +14,7 @@ namespace {
 
 // The program that saves a kind of workbook, as the advice names it.
 std::wstring programmaDi(Formato formato) {
-    return formato == Formato::calc || formato == Formato::calcPiatto ? L"LibreOffice Calc"
-                                                                      : L"Excel";
+    return formato == Formato::ods || formato == Formato::fods ? L"LibreOffice Calc" : L"Excel";
 }
 
 // The whole advice for a file of a kind that is no list: how to save a
@@ -23,7 +22,9 @@ std::wstring programmaDi(Formato formato) {
 std::wstring comeSalvare(Formato formato, Sistema sistema) {
     std::wstring consiglio;
     switch (formato) {
-    case Formato::excelVecchio:
+    case Formato::xls:
+    case Formato::xlsb:
+    case Formato::xml2003:
         consiglio = L"Da Excel, salvatelo così: \"File\", \"Salva con nome\", e come tipo "
                     L"\"Cartella di lavoro di Excel (*.xlsx)\"; da LibreOffice Calc, come "
                     L"\"Foglio elettronico ODF (.ods)\".\n";
@@ -36,12 +37,15 @@ std::wstring comeSalvare(Formato formato, Sistema sistema) {
         consiglio = L"Forse è danneggiato, o è un file di un altro tipo a cui è stato cambiato "
                     L"nome: salvatelo di nuovo dal programma che l'ha creato.\n";
         break;
-    case Formato::excel:
-    case Formato::calc:
-    case Formato::calcPiatto:
+    case Formato::xlsx:
+    case Formato::ods:
+    case Formato::fods:
         consiglio = L"Apritelo con " + programmaDi(formato) + L" e salvatelo di nuovo.\n";
         break;
-    case Formato::word:
+    case Formato::docx:
+    case Formato::doc:
+    case Formato::odt:
+    case Formato::rtf:
         consiglio = L"Salvatelo come testo: da Word con \"File\", \"Salva con nome\" e come tipo "
                     L"\"Testo normale\"; da WordPad come \"Documento di testo\"; da LibreOffice "
                     L"Writer come \"Testo\".\n";
@@ -71,17 +75,22 @@ std::wstring comeSalvare(Formato formato, Sistema sistema) {
 // The same advice, in the few words of a line of the menu.
 std::wstring inBreve(const std::wstring& nome) {
     switch (formatoDelNome(nome).value_or(Formato::binario)) {
-    case Formato::excelVecchio:
+    case Formato::xls:
+    case Formato::xlsb:
+    case Formato::xml2003:
         return L"da Excel, salvatelo come \"Cartella di lavoro di Excel\" (.xlsx)";
-    case Formato::word:
+    case Formato::docx:
+    case Formato::doc:
+    case Formato::odt:
+    case Formato::rtf:
         return L"salvatelo come testo (\"Testo normale\")";
     case Formato::pagina:
         return L"esportate dal registro l'elenco come foglio di Excel";
     case Formato::pdf:
         return L"copiate i nomi in un file di testo";
-    case Formato::excel:
-    case Formato::calc:
-    case Formato::calcPiatto:
+    case Formato::xlsx:
+    case Formato::ods:
+    case Formato::fods:
     case Formato::protetto:
     case Formato::finto:
     case Formato::ufficio:
@@ -95,12 +104,14 @@ std::wstring inBreve(const std::wstring& nome) {
 std::wstring nonEUnElenco(const std::wstring& nome, Formato formato, Sistema sistema) {
     std::wstring testo = ilFile(nome);
     switch (formato) {
-    case Formato::excel:
-    case Formato::calc:
-    case Formato::calcPiatto:
+    case Formato::xlsx:
+    case Formato::ods:
+    case Formato::fods:
         testo += L" è una cartella di lavoro che non si riesce a leggere.";
         break;
-    case Formato::excelVecchio:
+    case Formato::xls:
+    case Formato::xlsb:
+    case Formato::xml2003:
         testo += L" è una cartella di lavoro di un vecchio formato di Excel, che qui non si legge.";
         break;
     case Formato::protetto:
@@ -109,7 +120,10 @@ std::wstring nonEUnElenco(const std::wstring& nome, Formato formato, Sistema sis
     case Formato::finto:
         testo += L" ha il nome di una cartella di lavoro, ma non lo è.";
         break;
-    case Formato::word:
+    case Formato::docx:
+    case Formato::doc:
+    case Formato::odt:
+    case Formato::rtf:
         testo += L" è un documento, non un elenco.";
         break;
     case Formato::ufficio:
@@ -148,6 +162,7 @@ std::wstring illeggibile(const std::wstring& nome, Formato formato, ProblemaDelL
         return ilFile(nome) + L" è una cartella di lavoro senza nessun foglio.\n" +
                comeSalvare(formato, sistema) + L"\n";
     case ProblemaDelLibro::danneggiato:
+    case ProblemaDelLibro::assente:
     case ProblemaDelLibro::nessuno:
         break;
     }

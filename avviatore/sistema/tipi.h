@@ -1,11 +1,11 @@
 #ifndef AVVIATORE_SISTEMA_TIPI_H
 #define AVVIATORE_SISTEMA_TIPI_H
 
+#include "risultato.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
-#include <variant>
 
 // The plain values that cross the seam between the launcher's core and a
 // system's layer (piattaforma.h).
@@ -38,40 +38,8 @@ struct Guasto {
     unsigned long codice = 0;
 };
 
-// What a call of the system gave: its value, or why it gave none. A call
-// that gives nothing but its success gives `Fatto`.
-struct Fatto {};
-template <class T> class Esito {
-  public:
-    // Made from what a layer returns, the value or the Guasto, as it is.
-    // cppcheck-suppress noExplicitConstructor
-    Esito(T valore) : stato_(std::in_place_index<0>, std::move(valore)) {}
-    // cppcheck-suppress noExplicitConstructor
-    Esito(Guasto guasto) : stato_(std::in_place_index<1>, std::move(guasto)) {}
-
-    explicit operator bool() const {
-        return stato_.index() == 0;
-    }
-    const T& operator*() const {
-        return std::get<0>(stato_);
-    }
-    T& operator*() {
-        return std::get<0>(stato_);
-    }
-    const T* operator->() const {
-        return &std::get<0>(stato_);
-    }
-    T* operator->() {
-        return &std::get<0>(stato_);
-    }
-    // Why it failed; only where it did.
-    const Guasto& guasto() const {
-        return std::get<1>(stato_);
-    }
-
-  private:
-    std::variant<T, Guasto> stato_;
-};
+// What a call of the system gave: its value, or why it gave none.
+template <class T> using Esito = Risultato<T, Guasto>;
 
 // What a path names.
 enum class Voce { assente, file, cartella };
@@ -104,7 +72,7 @@ struct Tasto {
 
 // How a run of the program ended, as the system's layer tells it.
 struct Esecuzione {
-    enum class Fine {
+    enum class Come {
         estratto,    // it ended as it does after a draw
         spiegato,    // it ended as it does after saying why it failed
         interrotto,  // it was stopped: Ctrl+C, its window closed, a signal to end
@@ -114,7 +82,7 @@ struct Esecuzione {
         nonPartito,  // it could not be started: `guasto`
         nonLeggibile // what it wrote could not be read: `guasto`
     };
-    Fine fine = Fine::nonPartito;
+    Come come = Come::nonPartito;
     std::uint32_t codice = 0;
     std::optional<Guasto> guasto;
     // What it wrote on standard output.

@@ -142,7 +142,7 @@ Esito<Maniglia> suDisco(Maniglia aperto) {
 // A whole file, already opened.
 Esito<std::string> letto(Esito<Maniglia> aperto, std::size_t massimo) {
     if (!aperto) {
-        return aperto.guasto();
+        return aperto.perche();
     }
     LARGE_INTEGER dimensione{};
     if (GetFileSizeEx(aperto->get(), &dimensione) == 0) {
@@ -155,7 +155,7 @@ Esito<std::string> letto(Esito<Maniglia> aperto, std::size_t massimo) {
     // short, or is read as it was.
     const auto attesi = static_cast<std::size_t>(dimensione.QuadPart);
     Esito<std::string> byte = leggiTutto(aperto->get(), attesi);
-    if (byte ? byte->size() < attesi : byte.guasto().tipo == Guasto::Tipo::troppoGrande) {
+    if (byte ? byte->size() < attesi : byte.perche().tipo == Guasto::Tipo::troppoGrande) {
         return Guasto{Guasto::Tipo::incompleto, {}, 0};
     }
     return byte;
@@ -244,7 +244,7 @@ Esito<Fatto> Win32::aggiungiRighe(const std::wstring& percorso, std::string_view
                                   std::string_view righe) {
     const Esito<Maniglia> aperto = apriProprio(percorso, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
     if (!aperto) {
-        return aperto.guasto();
+        return aperto.perche();
     }
     const HANDLE h = aperto->get();
     LARGE_INTEGER prima{};
@@ -283,7 +283,7 @@ Esito<Fatto> Win32::aggiungiRighe(const std::wstring& percorso, std::string_view
 Esito<std::unique_ptr<Blocco>> Win32::blocca(const std::wstring& percorso) {
     Esito<Maniglia> aperto = apriProprio(percorso, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
     if (!aperto) {
-        return aperto.guasto();
+        return aperto.perche();
     }
     // Waited for, as long as another window holds it.
     OVERLAPPED dove{};

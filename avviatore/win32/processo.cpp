@@ -71,9 +71,9 @@ class Attributi {
     DWORD errore_ = 0;
 };
 
-Esecuzione fallita(Esecuzione::Fine fine, DWORD errore) {
+Esecuzione fallita(Esecuzione::Come come, DWORD errore) {
     Esecuzione esecuzione;
-    esecuzione.fine = fine;
+    esecuzione.come = come;
     esecuzione.guasto = guastoDi(errore);
     return esecuzione;
 }
@@ -102,15 +102,15 @@ Maniglia lavoro() {
 void fineDi(DWORD stato, Esecuzione& esecuzione) {
     esecuzione.codice = stato;
     if (stato == USCITA_CTRL_C) {
-        esecuzione.fine = Esecuzione::Fine::interrotto;
+        esecuzione.come = Esecuzione::Come::interrotto;
     } else if (stato >= ECCEZIONE) {
-        esecuzione.fine = Esecuzione::Fine::crollato;
+        esecuzione.come = Esecuzione::Come::crollato;
     } else if (stato == regole::ESTRATTI) {
-        esecuzione.fine = Esecuzione::Fine::estratto;
+        esecuzione.come = Esecuzione::Come::estratto;
     } else if (stato == regole::SPIEGATO) {
-        esecuzione.fine = Esecuzione::Fine::spiegato;
+        esecuzione.come = Esecuzione::Come::spiegato;
     } else {
-        esecuzione.fine = Esecuzione::Fine::stato;
+        esecuzione.come = Esecuzione::Come::stato;
     }
 }
 
@@ -121,7 +121,7 @@ Esecuzione Win32::esegui(const std::wstring& programma, const std::string& ingre
     Tubo daDare;
     Tubo daLeggere;
     if (!crea(daDare) || !crea(daLeggere)) {
-        return fallita(Esecuzione::Fine::nonPartito, GetLastError());
+        return fallita(Esecuzione::Come::nonPartito, GetLastError());
     }
     // The program inherits copies of its ends of the pipes and of the
     // console's standard error, and nothing else; this process keeps the
@@ -132,7 +132,7 @@ Esecuzione Win32::esegui(const std::wstring& programma, const std::string& ingre
     Maniglia suaUscita = ereditabile(daLeggere.scrittura.get(), errore);
     const Maniglia errori = ereditabile(GetStdHandle(STD_ERROR_HANDLE), errore);
     if (errore != 0) {
-        return fallita(Esecuzione::Fine::nonPartito, errore);
+        return fallita(Esecuzione::Come::nonPartito, errore);
     }
     daDare.lettura.rilascia();
     daLeggere.scrittura.rilascia();
@@ -142,7 +142,7 @@ Esecuzione Win32::esegui(const std::wstring& programma, const std::string& ingre
     }
     const Attributi attributi(maniglie);
     if (attributi.errore() != 0) {
-        return fallita(Esecuzione::Fine::nonPartito, attributi.errore());
+        return fallita(Esecuzione::Come::nonPartito, attributi.errore());
     }
 
     STARTUPINFOEXW avvio{};
@@ -162,7 +162,7 @@ Esecuzione Win32::esegui(const std::wstring& programma, const std::string& ingre
     if (CreateProcessW(percorso.c_str(), riga.data(), nullptr, nullptr, TRUE,
                        EXTENDED_STARTUPINFO_PRESENT | CREATE_SUSPENDED, nullptr, nullptr,
                        &avvio.StartupInfo, &processo) == 0) {
-        return fallita(Esecuzione::Fine::nonPartito, GetLastError());
+        return fallita(Esecuzione::Come::nonPartito, GetLastError());
     }
     const Maniglia figlio(processo.hProcess);
     const Maniglia filo(processo.hThread);
@@ -176,7 +176,7 @@ Esecuzione Win32::esegui(const std::wstring& programma, const std::string& ingre
         const DWORD perche = GetLastError();
         TerminateProcess(figlio.get(), 1);
         WaitForSingleObject(figlio.get(), INFINITE);
-        return fallita(Esecuzione::Fine::nonPartito, perche);
+        return fallita(Esecuzione::Come::nonPartito, perche);
     }
     suoIngresso.rilascia();
     suaUscita.rilascia();
@@ -224,13 +224,13 @@ Esecuzione Win32::esegui(const std::wstring& programma, const std::string& ingre
     SetConsoleCtrlHandler(nullptr, FALSE);
     DWORD stato = 0;
     if (GetExitCodeProcess(figlio.get(), &stato) == 0) {
-        return fallita(Esecuzione::Fine::nonLeggibile, GetLastError());
+        return fallita(Esecuzione::Come::nonLeggibile, GetLastError());
     }
     fineDi(stato, esecuzione);
     if (troppo) {
-        esecuzione.fine = Esecuzione::Fine::troppo;
+        esecuzione.come = Esecuzione::Come::troppo;
     } else if (perche) {
-        esecuzione.fine = Esecuzione::Fine::nonLeggibile;
+        esecuzione.come = Esecuzione::Come::nonLeggibile;
         esecuzione.guasto = guastoDi(*perche);
     }
     return esecuzione;

@@ -61,11 +61,11 @@ void verificaLeClassi(const std::vector<Candidata>& candidate, std::size_t rigaD
     }
 }
 
-void verificaLibro(const Libro& libro) {
-    if (libro.problema != ProblemaDelLibro::nessuno) {
+void verificaLibro(const LibroLetto& libro) {
+    if (!libro) {
         return;
     }
-    Libro conTitoli = libro;
+    Libro conTitoli = *libro;
     for (Foglio& foglio : conTitoli.fogli) {
         verifica(foglio.righe.size() <= limiti::RIGHE_DI_UN_FOGLIO);
         for (const Riga& riga : foglio.righe) {

@@ -24,18 +24,18 @@ void verifica(bool condizione) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     const std::string byte(reinterpret_cast<const char*>(dati), n);
-    const std::optional<ArchivioZip> archivio = ArchivioZip::apri(byte);
+    const Risultato<ArchivioZip, ProblemaDelLibro> archivio = ArchivioZip::apri(byte);
     if (!archivio) {
+        verifica(archivio.perche() == ProblemaDelLibro::danneggiato);
         return 0;
     }
     for (const std::string& nome : archivio->nomi()) {
-        const ArchivioZip::Parte parte = archivio->leggi(nome, MASSIMO);
-        // A part listed is never missing, and only one read whole has bytes.
-        verifica(parte.come != ArchivioZip::Come::assente);
-        verifica(parte.byte.size() <= MASSIMO);
-        verifica(parte.come == ArchivioZip::Come::letta || parte.byte.empty());
+        const Risultato<std::string, ProblemaDelLibro> parte = archivio->leggi(nome, MASSIMO);
+        // A part listed is never missing, and none read is past the bound.
+        verifica(parte ? parte->size() <= MASSIMO : parte.perche() != ProblemaDelLibro::assente);
     }
-    verifica(archivio->leggi("\x01 no part has this name", MASSIMO).come ==
-             ArchivioZip::Come::assente);
+    verifica(!archivio->leggi("\x01 no part has this name", MASSIMO) &&
+             archivio->leggi("\x01 no part has this name", MASSIMO).perche() ==
+                 ProblemaDelLibro::assente);
     return 0;
 }

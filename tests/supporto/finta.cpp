@@ -383,7 +383,7 @@ Esecuzione Finta::esegui(const std::wstring& programma, const std::string& ingre
         esecuzione.uscita +=
             (posto >= 1 && posto <= parole.size() ? parole[posto - 1] : std::string("?")) + fine;
     }
-    esecuzione.fine = Esecuzione::Fine::estratto;
+    esecuzione.come = Esecuzione::Come::estratto;
     if (corsa.poi) {
         corsa.poi(esecuzione);
     }

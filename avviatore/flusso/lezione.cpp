@@ -1,4 +1,4 @@
-#include "estrazioni.h"
+#include "lezione.h"
 
 #include "elenco.h"
 #include "impaginazione.h"
@@ -37,21 +37,20 @@ std::wstring testoDegliEstratti(const std::wstring& titolo, const std::vector<Al
     return titolo + testi::estratti(usciti, larghezza) + dopoGliEstratti(usciti, tra);
 }
 
-std::optional<int> estraiDallaClasse(Contesto& contesto, Sorteggiatore& sorteggiatore,
-                                     const Classe& classe) {
+void estraiDallaClasse(Contesto& contesto, Sorteggiatore& sorteggiatore, const Classe& classe) {
     Dialogo& dialogo = contesto.dialogo;
     const std::vector<Alunno>& alunni = classe.alunni;
     if (alunni.empty()) {
         dialogo.scrivi(testi::nessunAlunno());
-        return std::nullopt;
+        return;
     }
     dialogo.scrivi(testi::classe(alunni, contesto.piattaforma.colonne()));
-    Estrazioni estrazioni(contesto, sorteggiatore, classe);
-    const bool nelGiro = estrazioni.apri();
+    Lezione lezione(contesto, sorteggiatore, classe);
+    const bool nelGiro = lezione.apri();
     std::vector<Alunno> presenti = presentiDellaClasse(contesto, alunni);
     if (presenti.empty()) {
         dialogo.scrivi(testi::tuttiAssenti());
-        return std::nullopt;
+        return;
     }
     // A round gone on with draws first among those not yet drawn, who are
     // chosen among there where they are more than the program reads.
@@ -59,11 +58,11 @@ std::optional<int> estraiDallaClasse(Contesto& contesto, Sorteggiatore& sorteggi
         !nelGiro && presenti.size() > MASSIMO
             ? chiPartecipa(contesto, presenti, alunni, testi::domandaChiPartecipa(presenti.size()))
             : presenti;
-    return estrazioni.estrai(std::move(presenti), std::move(partecipanti),
-                             nelGiro ? Azione::giro : Azione::ancora);
+    lezione.estrai(std::move(presenti), std::move(partecipanti),
+                   nelGiro ? Azione::giro : Azione::ancora);
 }
 
-Estrazioni::Estrazioni(Contesto& contesto, Sorteggiatore& sorteggiatore, const Classe& classe)
+Lezione::Lezione(Contesto& contesto, Sorteggiatore& sorteggiatore, const Classe& classe)
     : contesto_(contesto), sorteggiatore_(sorteggiatore), classe_(classe),
       vista_(contesto.piattaforma, contesto.sistema) {
     if (!classe.file) {
@@ -76,7 +75,7 @@ Estrazioni::Estrazioni(Contesto& contesto, Sorteggiatore& sorteggiatore, const C
         testi::nomeDellElenco(nomeDelFile(*classe.file, contesto.sistema), classe.parte), &*giro_);
 }
 
-bool Estrazioni::apri() {
+bool Lezione::apri() {
     if (!giro_) {
         return false;
     }
@@ -116,8 +115,8 @@ bool Estrazioni::apri() {
     }
 }
 
-int Estrazioni::estrai(std::vector<Alunno> presenti, std::vector<Alunno> partecipanti,
-                       Azione prima) {
+void Lezione::estrai(std::vector<Alunno> presenti, std::vector<Alunno> partecipanti,
+                     Azione prima) {
     presenti_ = std::move(presenti);
     for (Azione azione = prima; azione != Azione::chiudi; azione = dopoLEstrazione()) {
         if (azione == Azione::vista) {
@@ -135,24 +134,20 @@ int Estrazioni::estrai(std::vector<Alunno> presenti, std::vector<Alunno> parteci
         if (partecipanti.size() > MASSIMO) {
             partecipanti = tra;
         }
-        const Sorteggiati sorteggiati = sorteggiatore_.estraiTra(tra);
-        if (sorteggiati.fine) {
-            return *sorteggiati.fine;
-        }
+        const std::vector<Alunno> sorteggiati = sorteggiatore_.estraiTra(tra);
         // The one left comes out once, though the program names them twice.
         const bool soloUno = nelGiro && tra.size() == 1;
-        usciti(sorteggiati.alunni, soloUno ? tra : sorteggiati.alunni);
-        mostrata_ = soloUno
-                        ? Mostrata{testi::restaSolo(), tra, L""}
-                        : Mostrata{nelGiro ? testi::giro(tra.size()) : testi::estrazione(),
-                                   sorteggiati.alunni, dopoGliEstratti(sorteggiati.alunni, tra)};
+        usciti(sorteggiati, soloUno ? tra : sorteggiati);
+        mostrata_ = soloUno ? Mostrata{testi::restaSolo(), tra, L""}
+                            : Mostrata{nelGiro ? testi::giro(tra.size()) : testi::estrazione(),
+                                       sorteggiati, dopoGliEstratti(sorteggiati, tra)};
         mostra();
     }
     primaDiChiudere();
-    return 0;
+    throw Termina{0};
 }
 
-void Estrazioni::mostra() {
+void Lezione::mostra() {
     Piattaforma& piattaforma = contesto_.piattaforma;
     const std::size_t colonne = piattaforma.colonne();
     const std::size_t righe = piattaforma.righeVisibili();
@@ -177,14 +172,14 @@ void Estrazioni::mostra() {
                              (!grandi && vista_.grande() && finestra ? testi::ingrandite() : L""));
 }
 
-void Estrazioni::tenuto(const GiroTenuto& tenuto) {
+void Lezione::tenuto(const GiroTenuto& tenuto) {
     if (tenuto.come == GiroTenuto::Come::nonTenuto) {
         contesto_.dialogo.scrivi(testi::giroNonSalvato(tenuto.guasto));
     }
     usciti_ = giro_->usciti();
 }
 
-void Estrazioni::usciti(const std::vector<Alunno>& estratti,
+void Lezione::usciti(const std::vector<Alunno>& estratti,
                         const std::vector<Alunno>& registrati) {
     if (!giro_) {
         // Once each, though drawn twice.
@@ -209,7 +204,7 @@ void Estrazioni::usciti(const std::vector<Alunno>& estratti,
     }
 }
 
-void Estrazioni::primaDiChiudere() {
+void Lezione::primaDiChiudere() {
     if (!storico_) {
         return;
     }
@@ -223,7 +218,7 @@ void Estrazioni::primaDiChiudere() {
     contesto_.dialogo.attendiPrimaDiChiudere();
 }
 
-std::vector<Alunno> Estrazioni::delGiro() {
+std::vector<Alunno> Lezione::delGiro() {
     // Those present not yet drawn; where more are left than the program
     // reads, those of the group chosen among them not yet drawn, and once
     // they are all drawn a group chosen again; once every pupil present is
@@ -255,7 +250,7 @@ std::vector<Alunno> Estrazioni::delGiro() {
     return tra;
 }
 
-Azione Estrazioni::dopoLEstrazione() {
+Azione Lezione::dopoLEstrazione() {
     // Again among the same pupils: N, or a presenter's clicker (Space, Page
     // Down, the right arrow); among those not yet drawn: R; the pupils in
     // block letters or not: G; the end: Esc.

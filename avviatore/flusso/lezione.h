@@ -1,5 +1,5 @@
-#ifndef AVVIATORE_FLUSSO_ESTRAZIONI_H
-#define AVVIATORE_FLUSSO_ESTRAZIONI_H
+#ifndef AVVIATORE_FLUSSO_LEZIONE_H
+#define AVVIATORE_FLUSSO_LEZIONE_H
 
 #include "alunno.h"
 #include "contesto.h"
@@ -14,28 +14,26 @@
 #include <vector>
 
 // The draws from a class: the class shown, its round as it was left, who
-// is absent, who takes part, then draws until the teacher closes. The
-// status to end with where the launcher ends there; nothing where nobody
-// can be drawn, said why, or once the teacher closes.
-std::optional<int> estraiDallaClasse(Contesto& contesto, Sorteggiatore& sorteggiatore,
-                                     const Classe& classe);
+// is absent, who takes part, then draws until the teacher closes, which
+// ends the launcher; or, where nobody can be drawn, why not said.
+void estraiDallaClasse(Contesto& contesto, Sorteggiatore& sorteggiatore, const Classe& classe);
 
 // What the teacher asks for after a draw: another, among the same pupils
 // or among those not yet drawn; the pupils drawn shown in block letters,
 // or not; the end.
 enum class Azione { ancora, giro, vista, chiudi };
 
-// The draws of one class, as the teacher asks for them: among those who
+// The lesson of one class: its draws, as the teacher asks for them: among those who
 // take part again (N), or among those not yet drawn in the round (R).
 // Each draw's pupils come out in the round, kept for the class's next
 // opening where it was read from a file, and their row goes into the
 // class's record. They are shown in block letters, where the teacher
 // wants them so (G) and the window holds them, with a line each below.
-class Estrazioni {
+class Lezione {
   public:
-    Estrazioni(Contesto& contesto, Sorteggiatore& sorteggiatore, const Classe& classe);
-    Estrazioni(const Estrazioni&) = delete;
-    Estrazioni& operator=(const Estrazioni&) = delete;
+    Lezione(Contesto& contesto, Sorteggiatore& sorteggiatore, const Classe& classe);
+    Lezione(const Lezione&) = delete;
+    Lezione& operator=(const Lezione&) = delete;
 
     // The round as it was left, said, with the rows of the record that
     // waited to be written; where it went on, the teacher says whether to go
@@ -45,8 +43,9 @@ class Estrazioni {
     // `partecipanti` again, or among those not yet drawn in the round, as
     // the teacher asks, until the teacher closes. Participants more than
     // the program reads, who were never chosen, are those of the first
-    // draw. The status to end with.
-    int estrai(std::vector<Alunno> presenti, std::vector<Alunno> partecipanti, Azione prima);
+    // draw. The teacher's closing ends the launcher.
+    [[noreturn]] void estrai(std::vector<Alunno> presenti, std::vector<Alunno> partecipanti,
+                             Azione prima);
 
   private:
     // The pupils R draws among.
