@@ -41,43 +41,17 @@ std::optional<std::wstring> daUtf8(std::string_view byte, Errato errato) {
     std::wstring testo;
     std::size_t i = 0;
     while (i < byte.size()) {
-        const auto primo = static_cast<unsigned char>(byte[i]);
-        std::size_t lunghezza = 0;
-        char32_t c = 0;
-        char32_t minimo = 0;
-        if (primo < 0x80) {
-            lunghezza = 1;
-            c = primo;
-        } else if ((primo & 0xE0) == 0xC0) {
-            lunghezza = 2;
-            c = primo & 0x1FU;
-            minimo = 0x80;
-        } else if ((primo & 0xF0) == 0xE0) {
-            lunghezza = 3;
-            c = primo & 0x0FU;
-            minimo = 0x800;
-        } else if ((primo & 0xF8) == 0xF0) {
-            lunghezza = 4;
-            c = primo & 0x07U;
-            minimo = 0x10000;
-        }
-        bool valida = lunghezza > 0 && i + lunghezza <= byte.size();
-        for (std::size_t k = 1; valida && k < lunghezza; ++k) {
-            const auto seguente = static_cast<unsigned char>(byte[i + k]);
-            valida = (seguente & 0xC0) == 0x80;
-            c = (c << 6) | (seguente & 0x3FU);
-        }
-        valida = valida && c >= minimo && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-        if (!valida) {
-            if (errato == Errato::rifiuta) {
-                return std::nullopt;
-            }
-            aggiungi(testo, errato == Errato::sostituisci ? SOSTITUTO : 0xDC00 + primo);
-            ++i;
+        if (const std::optional<CarattereUtf8> c = carattereUtf8(byte, i)) {
+            aggiungi(testo, c->carattere);
+            i += c->lunghezza;
             continue;
         }
-        aggiungi(testo, c);
-        i += lunghezza;
+        if (errato == Errato::rifiuta) {
+            return std::nullopt;
+        }
+        const auto primo = static_cast<unsigned char>(byte[i]);
+        aggiungi(testo, errato == Errato::sostituisci ? SOSTITUTO : 0xDC00 + primo);
+        ++i;
     }
     return testo;
 }
@@ -139,6 +113,36 @@ std::optional<bool> utf16SenzaMarca(std::string_view byte) {
 }
 
 } // namespace
+
+std::optional<CarattereUtf8> carattereUtf8(std::string_view byte, std::size_t k) {
+    const auto primo = static_cast<unsigned char>(byte.at(k));
+    if (primo < 0x80) {
+        return CarattereUtf8{primo, 1};
+    }
+    // The lead byte says how long the sequence is, and the least code
+    // point a sequence of that length may hold.
+    const std::size_t lunghezza = primo < 0xC2   ? 0
+                                  : primo < 0xE0 ? 2
+                                  : primo < 0xF0 ? 3
+                                  : primo < 0xF5 ? 4
+                                                 : 0;
+    if (lunghezza == 0 || byte.size() - k < lunghezza) {
+        return std::nullopt;
+    }
+    char32_t c = primo & (0x7FU >> lunghezza);
+    for (std::size_t i = 1; i < lunghezza; ++i) {
+        const auto seguito = static_cast<unsigned char>(byte[k + i]);
+        if ((seguito & 0xC0U) != 0x80U) {
+            return std::nullopt;
+        }
+        c = (c << 6) | (seguito & 0x3FU);
+    }
+    constexpr char32_t minimo[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < minimo[lunghezza] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        return std::nullopt;
+    }
+    return CarattereUtf8{c, lunghezza};
+}
 
 std::wstring daWindows1252(std::string_view byte) {
     std::wstring testo;

@@ -1,6 +1,7 @@
 #ifndef AVVIATORE_BASE_UNICODE_H
 #define AVVIATORE_BASE_UNICODE_H
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,17 @@ constexpr std::string_view MARCA_UTF8 = "\xEF\xBB\xBF";
 std::optional<std::wstring> testoUnicode(std::string_view byte);
 // Bytes that testoUnicode takes for UTF-16, by their mark or their NUL bytes.
 bool testoUtf16(std::string_view byte);
+
+// The character whose UTF-8 sequence begins at `k` of `byte`, and how many
+// bytes it takes; nothing where none begins there: a byte that is no lead,
+// a continuation that is none, an overlong form, a surrogate, a code point
+// past U+10FFFF or a sequence cut short. Every reader of UTF-8 decodes it
+// with this.
+struct CarattereUtf8 {
+    char32_t carattere = 0;
+    std::size_t lunghezza = 0;
+};
+std::optional<CarattereUtf8> carattereUtf8(std::string_view byte, std::size_t k);
 
 // Text that ought to be UTF-8 but need not be, as a name of a Linux file:
 // a byte that begins no valid sequence becomes U+DC80 to U+DCFF, which

@@ -147,8 +147,8 @@ std::optional<Trovato> senzaIntestazione(const Riga& riga) {
 
 // Why a record gives no pupil, below the heading `testa` (`intestazione`
 // the heading's own record) or with none; nothing where it may give one.
-std::optional<Esclusa::Tipo> perche(const Riga& riga, const IntestazioneLetta* testa,
-                                    const std::wstring& intestazione) {
+std::optional<Esclusa::Tipo> motivoDellEsclusa(const Riga& riga, const IntestazioneLetta* testa,
+                                               const std::wstring& intestazione) {
     using Tipo = Esclusa::Tipo;
     const std::vector<Parola> tutte = paroleDeiCampi(riga.campi);
     if (testa != nullptr) {
@@ -313,7 +313,8 @@ Elenco elencoDelleRighe(const std::vector<Riga>& righeDelFile) {
     }
     std::vector<Trovato> trovati;
     for (std::size_t k = primaDellaClasse; k < righe.size(); ++k) {
-        if (std::optional<Tipo> tipo = perche(righe[k], testa ? &*testa : nullptr, intestazione)) {
+        if (std::optional<Tipo> tipo =
+                motivoDellEsclusa(righe[k], testa ? &*testa : nullptr, intestazione)) {
             // What is about the list, above a class with no heading, is its
             // title; below a heading, what the name columns hold is quoted.
             if (!testa && trovati.empty() && *tipo == Tipo::servizio) {

@@ -71,7 +71,7 @@ std::string tipoDi(Parte::Tipo tipo) {
     return "tutto";
 }
 
-std::wstring perche(Esclusa::Tipo tipo) {
+std::wstring nomeDellEsclusa(Esclusa::Tipo tipo) {
     switch (tipo) {
     case Esclusa::Tipo::titolo:
         return L"titolo";
@@ -119,7 +119,8 @@ TEST_P(FileDiClasse, LaClasseCheSiIntende) {
     if (!atteso.fuori.empty()) {
         std::vector<std::wstring> fuori;
         for (const Esclusa& esclusa : lettura->front().elenco.escluse) {
-            const std::wstring riga = std::to_wstring(esclusa.riga) + L" " + perche(esclusa.tipo);
+            const std::wstring riga =
+                std::to_wstring(esclusa.riga) + L" " + nomeDellEsclusa(esclusa.tipo);
             if (std::find(atteso.fuori.begin(), atteso.fuori.end(), riga) != atteso.fuori.end()) {
                 fuori.push_back(riga);
             }

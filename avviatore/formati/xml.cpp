@@ -23,33 +23,14 @@ bool carattereXml(unsigned long c) {
            (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-// Whether the document is UTF-8 of the characters XML allows: a sequence
-// of the shortest form, no surrogate, nothing past U+10FFFF.
+// Whether the document is UTF-8 of the characters XML allows.
 bool documentoUtf8(std::string_view documento) {
     for (std::size_t k = 0; k < documento.size();) {
-        const auto primo = static_cast<unsigned char>(documento[k]);
-        const std::size_t lunghezza = primo < 0x80   ? 1
-                                      : primo < 0xC2 ? 0
-                                      : primo < 0xE0 ? 2
-                                      : primo < 0xF0 ? 3
-                                      : primo < 0xF5 ? 4
-                                                     : 0;
-        if (lunghezza == 0 || documento.size() - k < lunghezza) {
+        const std::optional<CarattereUtf8> c = carattereUtf8(documento, k);
+        if (!c || !carattereXml(c->carattere)) {
             return false;
         }
-        unsigned long c = lunghezza == 1 ? primo : primo & (0x7FU >> lunghezza);
-        for (std::size_t i = 1; i < lunghezza; ++i) {
-            const auto seguito = static_cast<unsigned char>(documento[k + i]);
-            if ((seguito & 0xC0U) != 0x80U) {
-                return false;
-            }
-            c = (c << 6) | (seguito & 0x3FU);
-        }
-        const unsigned long minimo[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (c < minimo[lunghezza] || !carattereXml(c)) {
-            return false;
-        }
-        k += lunghezza;
+        k += c->lunghezza;
     }
     return true;
 }
