@@ -6,6 +6,7 @@
 #include "regole.h"
 #include "testo.h"
 #include "unicode.h"
+#include "xls.h"
 #include "xlsx.h"
 
 #include <algorithm>
@@ -60,9 +61,10 @@ std::optional<LibroLetto> libroDi(Formato formato, std::string_view byte,
         return fogliDiCalcPiatto(byte);
     case Formato::pagina:
         return tabelleDellaPagina(testo);
+    case Formato::xls:
+        return fogliDiXls(byte);
     case Formato::testo:
     case Formato::xlsb:
-    case Formato::xls:
     case Formato::xml2003:
     case Formato::docx:
     case Formato::doc:

@@ -43,12 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
                             true},
                            {"xl/f.xml", spaziDellaBomba(), true}});
                   }),
-        rifiutato(
-            "protetto", L"C:\\Classi\\3B.xlsx",
-            "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0"s),
-        // Excel 97-2003's binary workbook, which no reader here takes.
-        rifiutato("xls_vecchio", L"C:\\Classi\\3B.xls",
-                  "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0W\0o\0r\0k\0b\0o\0o\0k\0"s),
+        rifiutato("protetto", L"C:\\Classi\\3B.xlsx",
+                  compostoDi({{L"EncryptionInfo", "x"}, {L"EncryptedPackage", "y"}})),
+        // Excel's binary workbook, which no reader here takes.
+        rifiutato("xlsb", L"C:\\Classi\\3B.xlsb",
+                  zipDi({{"[Content_Types].xml", "<Types/>"}, {"xl/workbook.bin", "x"}})),
         rifiutato("xlsx_finto", L"C:\\Classi\\3B.xlsx", "\x01\x02\x03\x04"),
         rifiutato("rtf_di_wordpad", L"C:\\Classi\\3B.rtf", "{\\rtf1\\ansi Rossi\\par }"),
         // A page of the register that holds no class in its tables.

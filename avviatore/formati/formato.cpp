@@ -1,5 +1,6 @@
 #include "formato.h"
 
+#include "composto.h"
 #include "testo.h"
 #include "unicode.h"
 #include "zip.h"
@@ -61,6 +62,26 @@ std::optional<Formato> formatoDellArchivio(const ArchivioZip& archivio) {
     return std::nullopt;
 }
 
+// The kind of document a compound file is, by the streams at its root:
+// Office keeps a document with a password in one of its own, a workbook in
+// "Workbook" (Excel 95's "Book"), a document in "WordDocument".
+std::optional<Formato> formatoDelComposto(const FileComposto& composto) {
+    const std::vector<std::wstring> nomi = composto.nomi();
+    const auto ha = [&nomi](std::wstring_view nome) {
+        return std::find(nomi.begin(), nomi.end(), nome) != nomi.end();
+    };
+    if (ha(L"EncryptedPackage")) {
+        return Formato::protetto;
+    }
+    if (ha(L"WordDocument")) {
+        return Formato::doc;
+    }
+    if (ha(L"Workbook") || ha(L"Book")) {
+        return Formato::xls;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Formato formatoDi(std::string_view byte, std::wstring_view nome) {
@@ -68,23 +89,17 @@ Formato formatoDi(std::string_view byte, std::wstring_view nome) {
     const auto tra = [&](Formato formato) {
         return dalNome && *dalNome != Formato::testo ? *dalNome : formato;
     };
-    using namespace std::string_view_literals;
     if (iniziaCon(byte, "PK\x03\x04") || iniziaCon(byte, "PK\x05\x06")) {
         const Risultato<ArchivioZip, ProblemaDelLibro> archivio = ArchivioZip::apri(byte);
         const std::optional<Formato> dallArchivio =
             archivio ? formatoDellArchivio(*archivio) : std::nullopt;
         return dallArchivio ? *dallArchivio : tra(Formato::ufficio);
     }
+    if (const Risultato<FileComposto, ProblemaDelLibro> composto = FileComposto::apri(byte)) {
+        return formatoDelComposto(*composto).value_or(tra(Formato::ufficio));
+    }
     if (iniziaCon(byte, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) {
-        // The names of its streams, in UTF-16: a document with a password
-        // is held encrypted in one of its own.
-        if (contiene(byte, "E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0"sv)) {
-            return Formato::protetto;
-        }
-        if (contiene(byte, "W\0o\0r\0d\0D\0o\0c\0"sv)) {
-            return Formato::doc;
-        }
-        return contiene(byte, "B\0o\0o\0k\0"sv) ? Formato::xls : tra(Formato::ufficio);
+        return tra(Formato::ufficio);
     }
     if (iniziaCon(byte, "%PDF-")) {
         return Formato::pdf;

@@ -69,12 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         Riconoscimento{"zip_ignoto", "PK\x05\x06"s + std::string(18, '\0'), L"3B.zip",
                        Formato::ufficio},
         Riconoscimento{"zip_di_altro", zip({"foto.jpg"}), L"3B.zip", Formato::ufficio},
-        Riconoscimento{"xls", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0W\0o\0r\0k\0b\0o\0o\0k\0"s,
-                       L"3B.xls", Formato::xls},
+        Riconoscimento{"xls", compostoDi({{L"Workbook", "x"}}), L"3B.xls", Formato::xls},
+        Riconoscimento{"xls_di_excel_95", compostoDi({{L"Book", "x"}}), L"3B.xls", Formato::xls},
         // Office keeps a document with a password in a stream of its own.
         Riconoscimento{"protetto",
-                       "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0"
-                       "c\0k\0a\0g\0e\0"s,
+                       compostoDi({{L"EncryptionInfo", "x"}, {L"EncryptedPackage", "y"}}),
                        L"3B.xlsx", Formato::protetto},
         Riconoscimento{"xlsb", zip({"[Content_Types].xml", "xl/workbook.bin"}), L"3B.xlsb",
                        Formato::xlsb},
@@ -84,8 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
                        L"3B.fods", Formato::fods},
         // Named as a workbook, with NUL bytes no text holds.
         Riconoscimento{"xlsx_finto", "\x01\x02\0\xFF"s, L"3B.xlsx", Formato::finto},
-        Riconoscimento{"doc", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0W\0o\0r\0d\0D\0o\0c\0"s,
+        Riconoscimento{"doc", compostoDi({{L"WordDocument", "x"}, {L"1Table", "y"}}), L"3B.doc",
+                       Formato::doc},
+        // A stream's name in the bytes of another names nothing.
+        Riconoscimento{"doc_che_nomina_workbook",
+                       compostoDi({{L"WordDocument", "W\0o\0r\0k\0b\0o\0o\0k\0"s}}),
                        L"3B.doc", Formato::doc},
+        Riconoscimento{"composto_di_altro", compostoDi({{L"PowerPoint Document", "x"}}),
+                       L"3B.ppt", Formato::ufficio},
         Riconoscimento{"ole_dal_nome", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0"s, L"3B.xls",
                        Formato::xls},
         Riconoscimento{"pdf", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n", L"3B.pdf", Formato::pdf},

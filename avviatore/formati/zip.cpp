@@ -1,5 +1,7 @@
 #include "zip.h"
 
+#include "byte.h"
+
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -25,14 +27,9 @@ constexpr std::size_t BLOCCO = std::size_t{64} << 10;
 
 // A little-endian number of `n` bytes at `k`; nothing past the end.
 std::optional<std::uint32_t> numero(std::string_view byte, std::size_t k, std::size_t n) {
-    if (k > byte.size() || byte.size() - k < n) {
-        return std::nullopt;
-    }
-    std::uint32_t valore = 0;
-    for (std::size_t i = n; i > 0; --i) {
-        valore = (valore << 8) | static_cast<unsigned char>(byte[k + i - 1]);
-    }
-    return valore;
+    const std::optional<std::uint64_t> valore = numeroInByte(byte, k, n);
+    return valore ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(*valore))
+                  : std::nullopt;
 }
 
 std::uint32_t crc(std::string_view byte) {

@@ -22,9 +22,7 @@ std::wstring programmaDi(Formato formato) {
 std::wstring comeSalvare(Formato formato, Sistema sistema) {
     std::wstring consiglio;
     switch (formato) {
-    case Formato::xls:
     case Formato::xlsb:
-    case Formato::xml2003:
         consiglio = L"Da Excel, salvatelo così: \"File\", \"Salva con nome\", e come tipo "
                     L"\"Cartella di lavoro di Excel (*.xlsx)\"; da LibreOffice Calc, come "
                     L"\"Foglio elettronico ODF (.ods)\".\n";
@@ -38,6 +36,8 @@ std::wstring comeSalvare(Formato formato, Sistema sistema) {
                     L"nome: salvatelo di nuovo dal programma che l'ha creato.\n";
         break;
     case Formato::xlsx:
+    case Formato::xls:
+    case Formato::xml2003:
     case Formato::ods:
     case Formato::fods:
         consiglio = L"Apritelo con " + programmaDi(formato) + L" e salvatelo di nuovo.\n";
@@ -75,9 +75,7 @@ std::wstring comeSalvare(Formato formato, Sistema sistema) {
 // The same advice, in the few words of a line of the menu.
 std::wstring inBreve(const std::wstring& nome) {
     switch (formatoDelNome(nome).value_or(Formato::binario)) {
-    case Formato::xls:
     case Formato::xlsb:
-    case Formato::xml2003:
         return L"da Excel, salvatelo come \"Cartella di lavoro di Excel\" (.xlsx)";
     case Formato::docx:
     case Formato::doc:
@@ -89,6 +87,8 @@ std::wstring inBreve(const std::wstring& nome) {
     case Formato::pdf:
         return L"copiate i nomi in un file di testo";
     case Formato::xlsx:
+    case Formato::xls:
+    case Formato::xml2003:
     case Formato::ods:
     case Formato::fods:
     case Formato::protetto:
@@ -105,14 +105,14 @@ std::wstring nonEUnElenco(const std::wstring& nome, Formato formato, Sistema sis
     std::wstring testo = ilFile(nome);
     switch (formato) {
     case Formato::xlsx:
+    case Formato::xls:
+    case Formato::xml2003:
     case Formato::ods:
     case Formato::fods:
         testo += L" è una cartella di lavoro che non si riesce a leggere.";
         break;
-    case Formato::xls:
     case Formato::xlsb:
-    case Formato::xml2003:
-        testo += L" è una cartella di lavoro di un vecchio formato di Excel, che qui non si legge.";
+        testo += L" è una cartella di lavoro binaria di Excel, che qui non si legge.";
         break;
     case Formato::protetto:
         testo += L" è protetto da una password, e qui non si legge.";

@@ -91,6 +91,123 @@ std::string datoDiProva(const std::string& nome) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+std::string compostoDi(const std::vector<FlussoDiProva>& flussi) {
+    constexpr std::size_t SETTORE = 512;
+    constexpr std::size_t MINI = 64;
+    constexpr std::uint32_t FINE = 0xFFFFFFFE;
+    constexpr std::uint32_t LIBERO = 0xFFFFFFFF;
+    constexpr std::uint32_t DELLA_FAT = 0xFFFFFFFD;
+    const auto settori = [](std::size_t byte, std::size_t lato) { return (byte + lato - 1) / lato; };
+    // The mini stream, of the small streams, and its table.
+    std::string mini;
+    std::vector<std::uint32_t> miniFat;
+    std::vector<std::uint32_t> inizi;
+    for (const FlussoDiProva& flusso : flussi) {
+        if (flusso.byte.size() >= 4096) {
+            inizi.push_back(0);
+            continue;
+        }
+        const auto primo = static_cast<std::uint32_t>(miniFat.size());
+        inizi.push_back(flusso.byte.empty() ? FINE : primo);
+        const std::size_t quanti = settori(flusso.byte.size(), MINI);
+        for (std::size_t k = 0; k < quanti; ++k) {
+            miniFat.push_back(k + 1 == quanti ? FINE : primo + static_cast<std::uint32_t>(k) + 1);
+        }
+        std::string dati = flusso.byte;
+        dati.resize(quanti * MINI, '\0');
+        mini += dati;
+    }
+    // The file's sectors, after the FAT's: the directory, the mini table, the
+    // mini stream, the large streams.
+    std::vector<std::string> catene;
+    std::string cartella((flussi.size() + 1) * 128, '\0');
+    cartella.resize(settori(cartella.size(), SETTORE) * SETTORE, '\0');
+    catene.push_back(cartella);
+    std::string tabella;
+    for (const std::uint32_t s : miniFat) {
+        numero(tabella, s, 4);
+    }
+    catene.push_back(tabella);
+    catene.push_back(mini);
+    for (const FlussoDiProva& flusso : flussi) {
+        catene.push_back(flusso.byte.size() >= 4096 ? flusso.byte : std::string());
+    }
+    std::size_t dati = 0;
+    for (const std::string& catena : catene) {
+        dati += settori(catena.size(), SETTORE);
+    }
+    const std::size_t dellaFat = settori((dati + settori(dati * 4, SETTORE) + 1) * 4, SETTORE);
+    std::vector<std::uint32_t> fat(dellaFat, DELLA_FAT);
+    std::vector<std::uint32_t> primi;
+    for (const std::string& catena : catene) {
+        const auto primo = static_cast<std::uint32_t>(fat.size());
+        const std::size_t quanti = settori(catena.size(), SETTORE);
+        primi.push_back(quanti == 0 ? FINE : primo);
+        for (std::size_t k = 0; k < quanti; ++k) {
+            fat.push_back(k + 1 == quanti ? FINE : primo + static_cast<std::uint32_t>(k) + 1);
+        }
+    }
+    fat.resize(dellaFat * SETTORE / 4, LIBERO);
+    // The directory: the root, which holds the mini stream, then each stream,
+    // the next its right sibling.
+    const auto voce = [&cartella](std::size_t k, const std::wstring& nome, char tipo,
+                                  std::uint32_t destro, std::uint32_t figlio, std::uint32_t inizio,
+                                  std::size_t dimensione) {
+        std::string v;
+        for (const wchar_t c : nome) {
+            numero(v, static_cast<std::uint32_t>(c), 2);
+        }
+        v.resize(64, '\0');
+        numero(v, static_cast<std::uint32_t>((nome.size() + 1) * 2), 2);
+        v += tipo;
+        v += '\1';
+        numero(v, LIBERO, 4);
+        numero(v, destro, 4);
+        numero(v, figlio, 4);
+        v.resize(116, '\0');
+        numero(v, inizio, 4);
+        numero(v, static_cast<std::uint32_t>(dimensione), 4);
+        numero(v, 0, 4);
+        cartella.replace(k * 128, 128, v);
+    };
+    voce(0, L"Root Entry", 5, LIBERO, flussi.empty() ? LIBERO : 1, mini.empty() ? FINE : primi[2],
+         mini.size());
+    for (std::size_t k = 0; k < flussi.size(); ++k) {
+        const bool grande = flussi[k].byte.size() >= 4096;
+        voce(k + 1, flussi[k].nome, 2,
+             k + 1 < flussi.size() ? static_cast<std::uint32_t>(k + 2) : LIBERO, LIBERO,
+             grande ? primi[3 + k] : inizi[k], flussi[k].byte.size());
+    }
+    catene[0] = cartella;
+    std::string file = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+    file.resize(24, '\0');
+    numero(file, 0x3E, 2);
+    numero(file, 3, 2);
+    numero(file, 0xFFFE, 2);
+    numero(file, 9, 2);
+    numero(file, 6, 2);
+    file.resize(44, '\0');
+    numero(file, static_cast<std::uint32_t>(dellaFat), 4);
+    numero(file, primi[0], 4);
+    numero(file, 0, 4);
+    numero(file, 4096, 4);
+    numero(file, miniFat.empty() ? FINE : primi[1], 4);
+    numero(file, static_cast<std::uint32_t>(settori(tabella.size(), SETTORE)), 4);
+    numero(file, FINE, 4);
+    numero(file, 0, 4);
+    for (std::size_t k = 0; k < 109; ++k) {
+        numero(file, k < dellaFat ? static_cast<std::uint32_t>(k) : LIBERO, 4);
+    }
+    for (const std::uint32_t s : fat) {
+        numero(file, s, 4);
+    }
+    for (std::string catena : catene) {
+        catena.resize(settori(catena.size(), SETTORE) * SETTORE, '\0');
+        file += catena;
+    }
+    return file;
+}
+
 const std::string& spaziDellaBomba() {
     static const std::string spazi(64U << 20, ' ');
     return spazi;

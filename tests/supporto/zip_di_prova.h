@@ -17,6 +17,15 @@ struct ParteDiProva {
 // A ZIP archive of `parti`, in their order, with its central directory.
 std::string zipDi(const std::vector<ParteDiProva>& parti);
 
+// A compound file of `flussi` at its root, as Office 97-2003 makes one: 512
+// bytes a sector, the streams under 4096 bytes in its mini stream, each
+// stream named, in their order, the first of them a byte's name.
+struct FlussoDiProva {
+    std::wstring nome;
+    std::string byte;
+};
+std::string compostoDi(const std::vector<FlussoDiProva>& flussi);
+
 // The bytes of a file of tests/dati.
 std::string datoDiProva(const std::string& nome);
 
