@@ -55,4 +55,7 @@ bool invisibile(char32_t c);
 // characters of the same number, as Windows decodes them.
 std::wstring daWindows1252(std::string_view byte);
 
+// Text saved in Mac Roman, as Excel for Mac saves a "CSV Macintosh".
+std::wstring daMacRoman(std::string_view byte);
+
 #endif

@@ -1,15 +1,20 @@
 #include "lettura.h"
 
+#include "doc.h"
+#include "docx.h"
 #include "limiti.h"
 #include "opendocument.h"
 #include "pagina.h"
 #include "regole.h"
+#include "rtf.h"
 #include "testo.h"
 #include "unicode.h"
 #include "xls.h"
 #include "xlsx.h"
+#include "xml2003.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -63,13 +68,18 @@ std::optional<LibroLetto> libroDi(Formato formato, std::string_view byte,
         return tabelleDellaPagina(testo);
     case Formato::xls:
         return fogliDiXls(byte);
+    case Formato::xml2003:
+        return fogliDiXml2003(byte);
+    case Formato::docx:
+        return documentoDiWord(byte);
+    case Formato::odt:
+        return documentoDiWriter(byte);
+    case Formato::rtf:
+        return documentoRtf(byte);
+    case Formato::doc:
+        return documentoDiWord97(byte);
     case Formato::testo:
     case Formato::xlsb:
-    case Formato::xml2003:
-    case Formato::docx:
-    case Formato::doc:
-    case Formato::odt:
-    case Formato::rtf:
     case Formato::pdf:
     case Formato::protetto:
     case Formato::ufficio:
@@ -108,6 +118,11 @@ Lettura letturaDelFile(const std::wstring& nome, std::string_view byte,
                                                                           : Formato::binario;
         }
     }
+    // A page's or a document's tables, and the text around them, are its
+    // parts, as a workbook's sheets are.
+    const bool documento = formato == Formato::pagina || formato == Formato::docx ||
+                           formato == Formato::doc || formato == Formato::odt ||
+                           formato == Formato::rtf || formato == Formato::pdf;
     std::vector<Candidata> candidate;
     if (formato == Formato::testo) {
         candidate = candidateDelTesto(*testo);
@@ -116,7 +131,11 @@ Lettura letturaDelFile(const std::wstring& nome, std::string_view byte,
         if (!*libro) {
             return ProblemaDiLettura{Tipo::illeggibile, formato, libro->perche()};
         }
-        candidate = candidateDelLibro(**libro, formato == Formato::pagina);
+        candidate = candidateDelLibro(**libro, documento);
+        if (!(*libro)->testo.empty()) {
+            std::vector<Candidata> blocchi = candidateDelTesto((*libro)->testo);
+            std::move(blocchi.begin(), blocchi.end(), std::back_inserter(candidate));
+        }
     } else {
         return ProblemaDiLettura{Tipo::nonEUnElenco, formato};
     }
@@ -126,15 +145,15 @@ Lettura letturaDelFile(const std::wstring& nome, std::string_view byte,
                 rifiutoDelleParti(candidate, formato)) {
             return *problema;
         }
-        // A page with no class in its tables is no register's export.
-        if (formato == Formato::pagina || candidate.empty()) {
+        // A page or a document with no class in it is no list.
+        if (documento || candidate.empty()) {
             return ProblemaDiLettura{Tipo::nonEUnElenco, formato};
         }
         // A list of nobody, which the screen says.
         classi.push_back(candidate.front());
     }
-    // A page of one class is the page's.
-    if (formato == Formato::pagina && classi.size() == 1) {
+    // A page or a document of one class is the file's.
+    if (documento && classi.size() == 1) {
         classi.front().parte = Parte{};
     }
     for (const Candidata& classe : classi) {

@@ -173,7 +173,7 @@ std::optional<Formato> formatoDelNome(std::wstring_view nome) {
 }
 
 const std::initializer_list<std::wstring_view> ESTENSIONI_DI_CLASSE = {
-    L"txt", L"csv", L"tsv", L"xlsx", L"xlsm", L"ods", L"fods", L"xls", L"htm", L"html"};
+    L"txt", L"csv", L"tsv", L"xlsx", L"xlsm", L"ods", L"fods", L"xls", L"xml", L"htm", L"html"};
 
 bool nomeDiClasse(std::wstring_view nome) {
     const std::wstring estensione = estensioneDi(nome);

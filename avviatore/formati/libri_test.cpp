@@ -6,6 +6,7 @@
 #include "pagina.h"
 #include "unicode.h"
 #include "xlsx.h"
+#include "xml2003.h"
 #include "zip_di_prova.h"
 
 #include <algorithm>
@@ -268,6 +269,34 @@ TEST(Fogli, CheNonSiLeggono) {
     EXPECT_EQ(problemaDi(fogliDiCalc(zipDi({{"content.xml", "<a><b></a>", true}}))),
               Problema::danneggiato);
     EXPECT_EQ(problemaDi(fogliDiCalcPiatto("<office:document/>")), Problema::senzaFogli);
+}
+
+} // namespace
+
+namespace {
+
+// Excel 2003's XML: cells placed by ss:Index, one spanning the next, a
+// date, rich text's marks, a second sheet.
+TEST(Fogli, Excel2003Xml) {
+    const LibroLetto libro = fogliDiXml2003(
+        "<?xml version=\"1.0\"?><?mso-application progid=\"Excel.Sheet\"?>"
+        "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+        "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">"
+        "<Worksheet ss:Name=\"3B\"><Table>"
+        "<Row><Cell ss:MergeAcross=\"1\"><Data ss:Type=\"String\">Classe 3B</Data></Cell>"
+        "<Cell><Data ss:Type=\"String\">a.s.</Data></Cell></Row>"
+        "<Row ss:Index=\"3\"><Cell ss:Index=\"2\"><Data ss:Type=\"String\">Forl&#236;</Data></Cell>"
+        "<Cell><Data ss:Type=\"DateTime\">2013-05-14T00:00:00.000</Data></Cell>"
+        "<Cell><ss:Data ss:Type=\"String\"><B>Nico</B>l&#242;</ss:Data></Cell></Row>"
+        "</Table></Worksheet><Worksheet ss:Name=\"Voti\"/></Workbook>");
+    ASSERT_EQ(problemaDi(libro), ProblemaDelLibro::nessuno);
+    ASSERT_EQ(libro->fogli.size(), 2U);
+    EXPECT_EQ(libro->fogli[0].nome, L"3B");
+    EXPECT_EQ(righe(libro->fogli[0]),
+              (std::vector<std::string>{"1 Classe 3B;;a.s.",
+                                        "3 ;Forl\xC3\xAC;14/05/2013;Nicol\xC3\xB2"}));
+    EXPECT_EQ(problemaDi(fogliDiXml2003("<Workbook><Worksheet>")), ProblemaDelLibro::danneggiato);
+    EXPECT_EQ(problemaDi(fogliDiXml2003("<Workbook/>")), ProblemaDelLibro::senzaFogli);
 }
 
 } // namespace

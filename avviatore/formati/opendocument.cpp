@@ -18,7 +18,38 @@ std::size_t ripetizioni(const LettoreXml& xml, std::string_view attributo) {
     return std::max<std::size_t>(1, intero(xml.attributo(attributo).value_or("1")).value_or(1));
 }
 
-// The sheets of an OpenDocument's content.
+// The paragraphs and headings of a text document outside its tables, a
+// line each, as they are met: a note inside one goes on with it.
+class Paragrafi {
+  public:
+    void segui(LettoreXml::Evento e, const LettoreXml& xml, std::wstring& testo) {
+        const std::string& elemento = xml.nome();
+        const bool inizio = e == LettoreXml::Evento::inizio;
+        if ((elemento == "p" || elemento == "h") && e != LettoreXml::Evento::testo) {
+            profondita_ += inizio ? 1 : -1;
+            if (!inizio && profondita_ == 0 && testo.size() < limiti::FILE_MASSIMO) {
+                testo += daUtf8Esatto(riga_) + L"\n";
+                riga_.clear();
+            }
+        } else if (profondita_ == 0) {
+            return;
+        } else if (inizio && elemento == "s") {
+            riga_.append(std::min<std::size_t>(ripetizioni(xml, "c"), 100), ' ');
+        } else if (inizio && elemento == "tab") {
+            riga_ += '\t';
+        } else if (inizio && elemento == "line-break") {
+            riga_ += ' ';
+        } else if (e == LettoreXml::Evento::testo) {
+            riga_ += xml.testo();
+        }
+    }
+
+  private:
+    int profondita_ = 0;
+    std::string riga_;
+};
+
+// The tables of an OpenDocument's content, and its text outside them.
 LibroLetto fogliDelContenuto(std::string_view testo) {
     Libro libro;
     LettoreXml xml(testo);
@@ -35,6 +66,7 @@ LibroLetto fogliDelContenuto(std::string_view testo) {
     int tabelle = 0;
     bool inCella = false;
     bool inParagrafo = false;
+    Paragrafi fuori;
     for (LettoreXml::Evento e = xml.prossimo(); e != LettoreXml::Evento::finito;
          e = xml.prossimo()) {
         if (e == LettoreXml::Evento::errore) {
@@ -64,6 +96,10 @@ LibroLetto fogliDelContenuto(std::string_view testo) {
                 raccolta.reset();
             }
             tabelle -= fine ? 1 : 0;
+            continue;
+        }
+        if (tabelle == 0) {
+            fuori.segui(e, xml, libro.testo);
             continue;
         }
         if (tabelle != 1 || !raccolta) {
@@ -108,21 +144,24 @@ LibroLetto fogliDelContenuto(std::string_view testo) {
             scritto += xml.testo();
         }
     }
-    if (libro.fogli.empty()) {
+    return libro;
+}
+
+// A spreadsheet's sheets: a content of none is none.
+LibroLetto soloFogli(LibroLetto libro) {
+    if (libro && libro->fogli.empty()) {
         return ProblemaDelLibro::senzaFogli;
     }
     return libro;
 }
 
-} // namespace
-
-LibroLetto fogliDiCalc(std::string_view byte) {
+// The content of an OpenDocument's archive, which a document saved with a
+// password holds encrypted, as its manifest says.
+LibroLetto contenutoDellArchivio(std::string_view byte) {
     const Risultato<ArchivioZip, ProblemaDelLibro> archivio = ArchivioZip::apri(byte);
     if (!archivio) {
         return archivio.perche();
     }
-    // A document saved with a password says so in its manifest, and its
-    // content is then no XML.
     const Risultato<std::string, ProblemaDelLibro> manifesto =
         parteDelLibro(*archivio, "META-INF/manifest.xml");
     if (manifesto && manifesto->find("encryption-data") != std::string::npos) {
@@ -136,9 +175,19 @@ LibroLetto fogliDiCalc(std::string_view byte) {
     return fogliDelContenuto(*contenuto);
 }
 
+} // namespace
+
+LibroLetto fogliDiCalc(std::string_view byte) {
+    return soloFogli(contenutoDellArchivio(byte));
+}
+
 LibroLetto fogliDiCalcPiatto(std::string_view xml) {
     if (xml.size() > limiti::FILE_MASSIMO) {
         return ProblemaDelLibro::troppoGrande;
     }
-    return fogliDelContenuto(xml);
+    return soloFogli(fogliDelContenuto(xml));
+}
+
+LibroLetto documentoDiWriter(std::string_view byte) {
+    return contenutoDellArchivio(byte);
 }

@@ -12,4 +12,9 @@
 LibroLetto fogliDiCalc(std::string_view byte);
 LibroLetto fogliDiCalcPiatto(std::string_view xml);
 
+// An OpenDocument text, as LibreOffice Writer saves .odt: its tables, as a
+// spreadsheet's, and its paragraphs, headings and lists' items outside
+// them, a line each.
+LibroLetto documentoDiWriter(std::string_view byte);
+
 #endif

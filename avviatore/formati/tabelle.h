@@ -43,12 +43,16 @@ struct Foglio {
     ProblemaDelLibro oltre = ProblemaDelLibro::nessuno;
 };
 
-// The sheets of a workbook, or the tables of a web page, in their order:
+// The sheets of a workbook, or the tables of a web page or a document, in
+// their order:
 // cells that are text give their text; numbers their digits; cells styled
 // as dates, and dates, a date written out, which no name is: a date's
 // serial number never stands as a number.
 struct Libro {
     std::vector<Foglio> fogli;
+    // A document's text outside its tables, a paragraph a line, each ended
+    // by "\n", its tabs kept: read as a text's lines are.
+    std::wstring testo;
 };
 
 // A file's sheets read, or why none was.
