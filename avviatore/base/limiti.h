@@ -22,6 +22,11 @@ constexpr std::size_t COLONNE_DI_UN_FOGLIO = 256;
 // The sheets of a workbook, or the tables of a page, that are read: a
 // school's workbook has one a class, a few dozen at most.
 constexpr std::size_t FOGLI_DI_UN_LIBRO = 64;
+// The paragraphs of a document outside its tables that are read: a class's
+// list is a few dozen.
+constexpr std::size_t PARAGRAFI_DI_UN_DOCUMENTO = 5000;
+// The pages of a PDF that are read: a class's list takes a few.
+constexpr std::size_t PAGINE_DI_UN_PDF = 50;
 // How deep a workbook's XML nests: theirs go a dozen deep.
 constexpr std::size_t PROFONDITA_XML = 256;
 // A register number, and the digits of a number typed in answer.

@@ -113,9 +113,13 @@ bool valida(const Candidata& candidata) {
 } // namespace
 
 std::vector<Candidata> candidateDelTesto(std::wstring_view testo) {
+    return candidateDelleRighe(righeDelTesto(testo));
+}
+
+std::vector<Candidata> candidateDelleRighe(const std::vector<Riga>& righe) {
     const std::wstring fine = largo(regole::FINE_ELENCO);
     std::vector<std::vector<Riga>> blocchi(1);
-    for (Riga& riga : righeDelTesto(testo)) {
+    for (const Riga& riga : righe) {
         const std::wstring scritto = uniti(riga.campi);
         if (scritto == fine) {
             break;
@@ -126,7 +130,7 @@ std::vector<Candidata> candidateDelTesto(std::wstring_view testo) {
             }
             continue;
         }
-        blocchi.back().push_back(std::move(riga));
+        blocchi.back().push_back(riga);
     }
     std::vector<std::vector<Riga>> parti;
     Sopra sopra;

@@ -26,6 +26,8 @@ struct Candidata {
 // 2A"), and its register numbers start again: then it begins another
 // class.
 std::vector<Candidata> candidateDelTesto(std::wstring_view testo);
+// The same, of records a document gives, as a text's lines are.
+std::vector<Candidata> candidateDelleRighe(const std::vector<Riga>& righe);
 
 // A workbook's sheets, or a page's tables.
 std::vector<Candidata> candidateDelLibro(const Libro& libro, bool pagina);

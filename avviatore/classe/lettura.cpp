@@ -132,8 +132,8 @@ Lettura letturaDelFile(const std::wstring& nome, std::string_view byte,
             return ProblemaDiLettura{Tipo::illeggibile, formato, libro->perche()};
         }
         candidate = candidateDelLibro(**libro, documento);
-        if (!(*libro)->testo.empty()) {
-            std::vector<Candidata> blocchi = candidateDelTesto((*libro)->testo);
+        if (!(*libro)->righe.empty()) {
+            std::vector<Candidata> blocchi = candidateDelleRighe((*libro)->righe);
             std::move(blocchi.begin(), blocchi.end(), std::back_inserter(candidate));
         }
     } else {

@@ -253,6 +253,42 @@ decifraBlocco(std::array<std::uint8_t, 16> s,
     return s;
 }
 
+// One block of 16 bytes encrypted.
+std::array<std::uint8_t, 16> cifraBlocco(std::array<std::uint8_t, 16> s,
+                                         const std::vector<std::array<std::uint8_t, 16>>& chiavi) {
+    const std::size_t giri = chiavi.size() - 1;
+    const auto aggiungiChiave = [&s](const std::array<std::uint8_t, 16>& chiave) {
+        for (std::size_t i = 0; i < 16; ++i) {
+            s[i] ^= chiave[i];
+        }
+    };
+    aggiungiChiave(chiavi[0]);
+    for (std::size_t r = 1; r <= giri; ++r) {
+        // Each byte through the S-box, the rows shifted.
+        std::array<std::uint8_t, 16> t{};
+        for (std::size_t c = 0; c < 4; ++c) {
+            for (std::size_t riga = 0; riga < 4; ++riga) {
+                t[4 * c + riga] = SBOX[s[4 * ((c + riga) % 4) + riga]];
+            }
+        }
+        s = t;
+        if (r < giri) {
+            for (std::size_t c = 0; c < 4; ++c) {
+                const std::uint8_t a0 = s[4 * c];
+                const std::uint8_t a1 = s[4 * c + 1];
+                const std::uint8_t a2 = s[4 * c + 2];
+                const std::uint8_t a3 = s[4 * c + 3];
+                s[4 * c] = perDue(a0) ^ moltiplica(a1, 3) ^ a2 ^ a3;
+                s[4 * c + 1] = a0 ^ perDue(a1) ^ moltiplica(a2, 3) ^ a3;
+                s[4 * c + 2] = a0 ^ a1 ^ perDue(a2) ^ moltiplica(a3, 3);
+                s[4 * c + 3] = moltiplica(a0, 3) ^ a1 ^ a2 ^ perDue(a3);
+            }
+        }
+        aggiungiChiave(chiavi[r]);
+    }
+    return s;
+}
+
 } // namespace
 
 std::string md5(std::string_view dati) {
@@ -404,4 +440,26 @@ std::optional<std::string> aesCbc(std::string_view chiave, std::string_view iv,
         chiaro.resize(chiaro.size() - tolti);
     }
     return chiaro;
+}
+
+std::optional<std::string> aesCbcCifra(std::string_view chiave, std::string_view iv,
+                                       std::string_view dati) {
+    if ((chiave.size() != 16 && chiave.size() != 32) || iv.size() != 16 || dati.size() % 16 != 0) {
+        return std::nullopt;
+    }
+    const std::vector<std::array<std::uint8_t, 16>> chiavi = chiaviDeiGiri(chiave);
+    std::string cifrato;
+    cifrato.reserve(dati.size());
+    std::array<std::uint8_t, 16> prima{};
+    for (std::size_t i = 0; i < 16; ++i) {
+        prima[i] = static_cast<std::uint8_t>(iv[i]);
+    }
+    for (std::size_t k = 0; k < dati.size(); k += 16) {
+        for (std::size_t i = 0; i < 16; ++i) {
+            prima[i] ^= static_cast<std::uint8_t>(dati[k + i]);
+        }
+        prima = cifraBlocco(prima, chiavi);
+        cifrato.append(prima.begin(), prima.end());
+    }
+    return cifrato;
 }

@@ -24,4 +24,9 @@ std::string rc4(std::string_view chiave, std::string_view dati);
 std::optional<std::string> aesCbc(std::string_view chiave, std::string_view iv,
                                   std::string_view dati, bool riempimento);
 
+// The same, encrypted, with no padding: what ISO 32000-2's hash of a
+// password for AES-256 rounds on.
+std::optional<std::string> aesCbcCifra(std::string_view chiave, std::string_view iv,
+                                       std::string_view dati);
+
 #endif

@@ -75,6 +75,15 @@ TEST(Cifre, AesCbc) {
             byte("2b7e151628aed2a6abf7158809cf4f3c"), byte("000102030405060708090a0b0c0d0e0f"),
             byte("7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"), false)),
         "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51");
+    EXPECT_EQ(
+        esadecimale(*aesCbcCifra(
+            byte("2b7e151628aed2a6abf7158809cf4f3c"), byte("000102030405060708090a0b0c0d0e0f"),
+            byte("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"))),
+        "7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2");
+    EXPECT_EQ(esadecimale(*aesCbcCifra(
+                  byte("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f"), zeri,
+                  byte("00112233445566778899aabbccddeeff"))),
+              "8ea2b7ca516745bfeafc49904b496089");
     // PKCS #7's padding, taken off where asked for, refused where it is none.
     const std::string chiave = byte("2b7e151628aed2a6abf7158809cf4f3c");
     const std::string iv = byte("000102030405060708090a0b0c0d0e0f");

@@ -234,8 +234,14 @@ class Testo {
             }
         } else {
             fineDellaTabella();
-            if (libro_.testo.size() < limiti::FILE_MASSIMO) {
-                libro_.testo += corrente_ + L"\n";
+            // A line broken in it begins a record of its own.
+            for (std::size_t inizio = 0;;) {
+                const std::size_t fine = corrente_.find(L'\n', inizio);
+                aggiungiParagrafo(libro_, corrente_.substr(inizio, fine - inizio));
+                if (fine == std::wstring::npos) {
+                    break;
+                }
+                inizio = fine + 1;
             }
         }
         corrente_.clear();

@@ -33,7 +33,15 @@ std::string contenuto(const LibroLetto& libro) {
             testo += linea + "\n";
         }
     }
-    return testo + "==\n" + inUtf8Esatto(libro->testo);
+    testo += "==\n";
+    for (const Riga& riga : libro->righe) {
+        std::string linea;
+        for (std::size_t k = 0; k < riga.campi.size(); ++k) {
+            linea += (k == 0 ? "" : "\t") + inUtf8Esatto(riga.campi[k]);
+        }
+        testo += linea + "\n";
+    }
+    return testo;
 }
 
 std::string docx(const std::string& corpo) {

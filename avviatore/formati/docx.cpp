@@ -99,8 +99,8 @@ class Corpo {
         if (!aperte_.empty() && aperte_.back().inCella) {
             // A cell's paragraphs, one after the other.
             aperte_.back().cella += " ";
-        } else if (aperte_.empty() && libro_.testo.size() < limiti::FILE_MASSIMO) {
-            libro_.testo += daUtf8Esatto(paragrafo_) + L"\n";
+        } else if (aperte_.empty()) {
+            aggiungiParagrafo(libro_, daUtf8Esatto(paragrafo_));
         }
         paragrafo_.clear();
     }

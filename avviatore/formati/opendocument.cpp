@@ -22,13 +22,13 @@ std::size_t ripetizioni(const LettoreXml& xml, std::string_view attributo) {
 // line each, as they are met: a note inside one goes on with it.
 class Paragrafi {
   public:
-    void segui(LettoreXml::Evento e, const LettoreXml& xml, std::wstring& testo) {
+    void segui(LettoreXml::Evento e, const LettoreXml& xml, Libro& libro) {
         const std::string& elemento = xml.nome();
         const bool inizio = e == LettoreXml::Evento::inizio;
         if ((elemento == "p" || elemento == "h") && e != LettoreXml::Evento::testo) {
             profondita_ += inizio ? 1 : -1;
-            if (!inizio && profondita_ == 0 && testo.size() < limiti::FILE_MASSIMO) {
-                testo += daUtf8Esatto(riga_) + L"\n";
+            if (!inizio && profondita_ == 0) {
+                aggiungiParagrafo(libro, daUtf8Esatto(riga_));
                 riga_.clear();
             }
         } else if (profondita_ == 0) {
@@ -99,7 +99,7 @@ LibroLetto fogliDelContenuto(std::string_view testo) {
             continue;
         }
         if (tabelle == 0) {
-            fuori.segui(e, xml, libro.testo);
+            fuori.segui(e, xml, libro);
             continue;
         }
         if (tabelle != 1 || !raccolta) {

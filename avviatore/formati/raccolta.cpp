@@ -41,6 +41,24 @@ Foglio Raccolta::foglio(std::wstring nome) {
             troncata_ ? ProblemaDelLibro::troppeRighe : ProblemaDelLibro::nessuno};
 }
 
+void aggiungiParagrafo(Libro& libro, std::wstring testo) {
+    if (libro.righe.size() >= limiti::PARAGRAFI_DI_UN_DOCUMENTO) {
+        return;
+    }
+    Riga riga;
+    riga.numero = libro.righe.size() + 1;
+    for (std::size_t inizio = 0;;) {
+        const std::size_t tab = testo.find(L'\t', inizio);
+        riga.campi.push_back(testo.substr(inizio, tab - inizio));
+        if (tab == std::wstring::npos) {
+            break;
+        }
+        inizio = tab + 1;
+    }
+    riga.testo = std::move(testo);
+    libro.righe.push_back(std::move(riga));
+}
+
 std::wstring nomeDelFoglio(const std::string& testo) {
     std::wstring nome = daUtf8Esatto(testo);
     std::replace_if(

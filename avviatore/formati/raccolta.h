@@ -29,6 +29,10 @@ class Raccolta {
     bool troncata_ = false;
 };
 
+// A document's paragraph outside its tables added to its records, split at
+// its tabs, as far as a class list's bounds keep them.
+void aggiungiParagrafo(Libro& libro, std::wstring testo);
+
 // A sheet's name as the screen names it: a control character, which XML
 // allows but no one types, becomes a blank.
 std::wstring nomeDelFoglio(const std::string& testo);

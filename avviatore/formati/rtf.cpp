@@ -308,10 +308,8 @@ class LettoreRtf {
         if (tabella_ && !nellaTabella_) {
             fineDellaTabella();
         }
-        if (!paragrafo_.empty() || !libro_.testo.empty()) {
-            if (libro_.testo.size() < limiti::FILE_MASSIMO) {
-                libro_.testo += paragrafo_ + L"\n";
-            }
+        if (!paragrafo_.empty() || !libro_.righe.empty()) {
+            aggiungiParagrafo(libro_, std::move(paragrafo_));
         }
         paragrafo_.clear();
     }

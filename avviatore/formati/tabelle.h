@@ -50,9 +50,9 @@ struct Foglio {
 // serial number never stands as a number.
 struct Libro {
     std::vector<Foglio> fogli;
-    // A document's text outside its tables, a paragraph a line, each ended
-    // by "\n", its tabs kept: read as a text's lines are.
-    std::wstring testo;
+    // A document's paragraphs outside its tables, a record each, its
+    // fields at its tabs, numbered from 1; a blank one between parts.
+    std::vector<Riga> righe;
 };
 
 // A file's sheets read, or why none was.
