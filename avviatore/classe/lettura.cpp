@@ -5,6 +5,7 @@
 #include "limiti.h"
 #include "opendocument.h"
 #include "pagina.h"
+#include "pdf.h"
 #include "regole.h"
 #include "rtf.h"
 #include "testo.h"
@@ -78,9 +79,10 @@ std::optional<LibroLetto> libroDi(Formato formato, std::string_view byte,
         return documentoRtf(byte);
     case Formato::doc:
         return documentoDiWord97(byte);
+    case Formato::pdf:
+        return documentoPdf(byte);
     case Formato::testo:
     case Formato::xlsb:
-    case Formato::pdf:
     case Formato::protetto:
     case Formato::ufficio:
     case Formato::binario:

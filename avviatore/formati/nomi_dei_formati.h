@@ -43,6 +43,7 @@ inline void PrintTo(ProblemaDelLibro problema, std::ostream* os) {
         SORTEGGIO_NOME(ProblemaDelLibro, cifrato);
         SORTEGGIO_NOME(ProblemaDelLibro, troppoGrande);
         SORTEGGIO_NOME(ProblemaDelLibro, senzaFogli);
+        SORTEGGIO_NOME(ProblemaDelLibro, senzaTesto);
         SORTEGGIO_NOME(ProblemaDelLibro, troppeRighe);
     }
 }

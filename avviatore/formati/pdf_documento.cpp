@@ -20,9 +20,10 @@ constexpr std::size_t PROFONDITA_MASSIMA = 32;
 // The objects of one object stream.
 constexpr std::size_t OGGETTI_DI_UN_FLUSSO = 1U << 16;
 // The bytes that pad a password, as the standard security handler takes it.
-constexpr std::string_view RIEMPIMENTO =
+constexpr std::string_view RIEMPIMENTO{
     "\x28\xBF\x4E\x5E\x4E\x75\x8A\x41\x64\x00\x4E\x56\xFF\xFA\x01\x08"
-    "\x2E\x2E\x00\xB6\xD0\x68\x3E\x80\x2F\x0C\xA9\xFE\x64\x53\x69\x7A";
+    "\x2E\x2E\x00\xB6\xD0\x68\x3E\x80\x2F\x0C\xA9\xFE\x64\x53\x69\x7A",
+    32};
 
 std::string bytePiccoli(std::uint64_t valore, std::size_t quanti) {
     std::string byte;
@@ -198,7 +199,8 @@ std::optional<std::string> daRunLength(std::string_view dati, std::size_t massim
             break;
         }
         if (lunghezza < 128) {
-            const std::size_t n = std::min(static_cast<std::size_t>(lunghezza) + 1, dati.size() - k);
+            const std::size_t n =
+                std::min(static_cast<std::size_t>(lunghezza) + 1, dati.size() - k);
             uscita.append(dati.substr(k, n));
             k += n;
         } else if (k < dati.size()) {

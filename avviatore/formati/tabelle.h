@@ -28,6 +28,7 @@ enum class ProblemaDelLibro {
     cifrato,      // protected by a password
     troppoGrande, // a part inflates past what any class list holds
     senzaFogli,   // nothing in it is a sheet
+    senzaTesto,   // a PDF whose pages are images, as a scan's
     troppeRighe,  // a sheet of more rows than any class list
 };
 

@@ -161,6 +161,11 @@ std::wstring illeggibile(const std::wstring& nome, Formato formato, ProblemaDelL
         }
         return ilFile(nome) + L" è una cartella di lavoro senza nessun foglio.\n" +
                comeSalvare(formato, sistema) + L"\n";
+    case ProblemaDelLibro::senzaTesto:
+        return ilFile(nome) +
+               L" è un PDF senza testo: le sue pagine sono immagini, come quelle di una "
+               L"scansione.\n" +
+               comeSalvare(formato, sistema) + L"\n";
     case ProblemaDelLibro::danneggiato:
     case ProblemaDelLibro::assente:
     case ProblemaDelLibro::nessuno:
