@@ -89,6 +89,19 @@ std::wstring nomeDellEsclusa(Esclusa::Tipo tipo) {
     return L"nonAlunno";
 }
 
+// Why a file is refused, as FILE.atteso writes it: the kind of the
+// problem, and the workbook's or the document's where it has one
+// ("illeggibile cifrato").
+std::string rifiutoScritto(const ProblemaDiLettura& problema) {
+    std::string tipo = ::testing::PrintToString(problema.tipo);
+    tipo = tipo.substr(tipo.rfind(':') + 1);
+    if (problema.libro == ProblemaDelLibro::nessuno) {
+        return tipo;
+    }
+    const std::string libro = ::testing::PrintToString(problema.libro);
+    return tipo + " " + libro.substr(libro.rfind(':') + 1);
+}
+
 class FileDiClasse : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(FileDiClasse, LaClasseCheSiIntende) {
@@ -98,9 +111,8 @@ TEST_P(FileDiClasse, LaClasseCheSiIntende) {
         letturaDelFile(daUtf8Esatto(file), datoDiProva("classi/" + file),
                        [](std::string_view byte) { return daWindows1252(byte); });
     if (!atteso.rifiutato.empty()) {
-        ASSERT_FALSE(lettura);
-        EXPECT_EQ(lettura.perche().tipo, ProblemaDiLettura::Tipo::storico);
-        EXPECT_EQ(atteso.rifiutato, "storico");
+        ASSERT_FALSE(lettura) << file << " is read, not refused";
+        EXPECT_EQ(rifiutoScritto(lettura.perche()), atteso.rifiutato);
         return;
     }
     ASSERT_EQ(rifiutoDi(lettura), "read");

@@ -80,45 +80,60 @@ std::vector<Linea> lineeDi(std::vector<GlifoSullaPagina> glifi) {
     return linee;
 }
 
-// A table's columns on a page: where the cells of its lines of more than
-// one cell lie, those that overlap one column.
-std::vector<std::pair<double, double>> colonneDi(const std::vector<Linea>& linee) {
-    std::vector<std::pair<double, double>> intervalli;
-    for (const Linea& linea : linee) {
-        if (linea.celle.size() >= 2) {
-            for (const Cella& cella : linea.celle) {
-                intervalli.emplace_back(cella.x0, cella.x1);
+// Where a table's columns begin on a page: where the cells of its lines
+// of more than one cell begin, as many of them do, a font's height from
+// one another at most. A line of two cells that are no table's, as a
+// footer's, begins no column of its own.
+std::vector<double> colonneDi(const std::vector<Linea>& linee) {
+    std::vector<std::pair<double, std::size_t>> inizi;
+    std::size_t tabellari = 0;
+    double altezza = 0;
+    for (std::size_t k = 0; k < linee.size(); ++k) {
+        if (linee[k].celle.size() >= 2) {
+            ++tabellari;
+            altezza = std::max(altezza, linee[k].altezza);
+            for (const Cella& cella : linee[k].celle) {
+                inizi.emplace_back(cella.x0, k);
             }
         }
     }
-    std::sort(intervalli.begin(), intervalli.end());
-    std::vector<std::pair<double, double>> colonne;
-    for (const auto& [da, a] : intervalli) {
-        if (!colonne.empty() && da <= colonne.back().second) {
-            colonne.back().second = std::max(colonne.back().second, a);
-        } else {
-            colonne.emplace_back(da, a);
+    std::sort(inizi.begin(), inizi.end());
+    std::vector<double> colonne;
+    for (std::size_t k = 0; k < inizi.size();) {
+        std::size_t fine = k + 1;
+        while (fine < inizi.size() && inizi[fine].first - inizi[fine - 1].first <= altezza) {
+            ++fine;
         }
+        std::vector<std::size_t> linea;
+        for (std::size_t i = k; i < fine; ++i) {
+            linea.push_back(inizi[i].second);
+        }
+        std::sort(linea.begin(), linea.end());
+        const auto righe =
+            static_cast<std::size_t>(std::unique(linea.begin(), linea.end()) - linea.begin());
+        if (righe >= 2 && righe * 10 >= tabellari * 3) {
+            colonne.push_back(inizi[k].first);
+        }
+        k = fine;
     }
     return colonne;
 }
 
-// The fields of a line, each in its column; nothing where a cell lies in
-// none, or across more than one, as a title does.
-std::optional<std::vector<std::wstring>>
-allineata(const Linea& linea, const std::vector<std::pair<double, double>>& colonne) {
+// The fields of a line, each in the column it begins in; nothing where a
+// cell begins before the first or runs into the next, as a title does.
+std::optional<std::vector<std::wstring>> allineata(const Linea& linea,
+                                                   const std::vector<double>& colonne) {
     if (colonne.size() < 2) {
         return std::nullopt;
     }
+    const double margine = linea.altezza;
     std::vector<std::wstring> campi;
     for (const Cella& cella : linea.celle) {
         std::optional<std::size_t> dove;
-        for (std::size_t k = 0; k < colonne.size(); ++k) {
-            if (cella.x0 >= colonne[k].first - 1 && cella.x1 <= colonne[k].second + 1) {
-                dove = k;
-            }
+        for (std::size_t k = 0; k < colonne.size() && colonne[k] <= cella.x0 + margine; ++k) {
+            dove = k;
         }
-        if (!dove) {
+        if (!dove || (*dove + 1 < colonne.size() && cella.x1 > colonne[*dove + 1] + margine / 2)) {
             return std::nullopt;
         }
         if (campi.size() <= *dove) {
@@ -136,7 +151,7 @@ class Ricostruzione {
   public:
     void pagina(const std::vector<GlifoSullaPagina>& glifi) {
         const std::vector<Linea> linee = lineeDi(glifi);
-        const std::vector<std::pair<double, double>> colonne = colonneDi(linee);
+        const std::vector<double> colonne = colonneDi(linee);
         if (!righe_.empty()) {
             aggiungi({}, L"");
         }
