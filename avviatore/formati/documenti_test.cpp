@@ -4,10 +4,12 @@
 #include "docx.h"
 #include "nomi_dei_formati.h"
 #include "opendocument.h"
+#include "pdf.h"
 #include "rtf.h"
 #include "unicode.h"
 #include "zip_di_prova.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -154,7 +156,9 @@ TEST(Documenti, Word97) {
     EXPECT_EQ(contenuto(documentoDiWord97(word97({{L"Classe 2A\r\x13 PAGE \x14"
                                                    L"3\x15\r1\x07Rossi\x07\x07",
                                                    true},
-                                                  {L"2\x07\x0160tefan\x07\x07" L"Fine\r", false}}))),
+                                                  {L"2\x07\x0160tefan\x07\x07"
+                                                   L"Fine\r",
+                                                   false}}))),
               "--\n1;Rossi\n2;\xC5\xA0tefan\n==\nClasse 2A\n3\nFine\n");
     EXPECT_EQ(contenuto(documentoDiWord97(word97({{L"x\r", true}}, 0x0300))),
               "! ProblemaDelLibro::cifrato");
@@ -166,6 +170,112 @@ TEST(Documenti, Word97) {
     ASSERT_NE(tabella, std::string::npos);
     oltre.replace(tabella + 5 + 8 + 2, 4, "\xFF\xFF\x00\x00"s);
     EXPECT_EQ(contenuto(documentoDiWord97(oltre)), "! ProblemaDelLibro::danneggiato");
+}
+
+} // namespace
+
+namespace {
+
+// A PDF of the objects `oggetti`, each "N 0 obj ... endobj" at the offset
+// its cross-reference table gives, or, where `tabella` is false, at one it
+// does not; its trailer's dictionary `coda`.
+std::string pdf(const std::vector<std::pair<int, std::string>>& oggetti, const std::string& coda,
+                bool tabella = true) {
+    std::string corpo = "%PDF-1.4\n";
+    std::vector<std::size_t> posti;
+    for (const auto& [numero, testo] : oggetti) {
+        posti.push_back(corpo.size());
+        corpo += std::to_string(numero) + " 0 obj\n" + testo + "\nendobj\n";
+    }
+    const std::size_t riferimenti = corpo.size();
+    corpo += "xref\n0 " + std::to_string(oggetti.size() + 1) + "\n0000000000 65535 f \n";
+    for (const std::size_t posto : posti) {
+        char voce[32];
+        std::snprintf(voce, sizeof voce, "%010zu 00000 n \n", tabella ? posto : posto + 7);
+        corpo += voce;
+    }
+    return corpo + "trailer\n" + coda + "\nstartxref\n" + std::to_string(riferimenti) + "\n%%EOF\n";
+}
+
+std::string flusso(const std::string& dati, const std::string& altro = "") {
+    return "<< /Length " + std::to_string(dati.size()) + altro + " >>\nstream\n" + dati +
+           "\nendstream";
+}
+
+// A page of `contenuto`, in the font Helvetica as F1 and the objects after.
+std::string unaPagina(const std::string& contenuto, bool tabella = true,
+                      std::vector<std::pair<int, std::string>> altri = {},
+                      const std::string& risorse = "/Font << /F1 4 0 R >>") {
+    std::vector<std::pair<int, std::string>> oggetti = {
+        {1, "<< /Type /Catalog /Pages 2 0 R >>"},
+        {2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"},
+        {3, "<< /Type /Page /Parent 2 0 R /Resources << " + risorse + " >> /Contents 5 0 R >>"},
+        {4, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"},
+        {5, flusso(contenuto)}};
+    oggetti.insert(oggetti.end(), altri.begin(), altri.end());
+    return pdf(oggetti, "<< /Size " + std::to_string(oggetti.size() + 1) + " /Root 1 0 R >>",
+               tabella);
+}
+
+TEST(Documenti, Pdf) {
+    // Words apart, in one cell; cells apart, by their gap; a line below.
+    EXPECT_EQ(contenuto(documentoPdf(
+                  unaPagina("BT /F1 10 Tf 50 700 Td [(1) -3000 (Forl\\354) -300 (Nicol\\362)] TJ "
+                            "0 -14 Td (Rossi) Tj ET"))),
+              "==\n1\tForl\xC3\xAC Nicol\xC3\xB2\nRossi\n");
+    // A cross-reference table that names no object where it is: they are
+    // found by their own words.
+    EXPECT_EQ(contenuto(documentoPdf(unaPagina("BT /F1 10 Tf 50 700 Td (Rossi) Tj ET", false))),
+              "==\nRossi\n");
+    // An image in the content, whose bytes hold "EI" and a parenthesis.
+    EXPECT_EQ(contenuto(documentoPdf(unaPagina("BI /W 2 /H 1 /BPC 8 /CS /G ID (EI) EI "
+                                               "BT /F1 10 Tf 50 700 Td (Verdi) Tj ET"))),
+              "==\nVerdi\n");
+    // Text in a form the page draws.
+    EXPECT_EQ(contenuto(documentoPdf(
+                  unaPagina("q 1 0 0 1 0 -100 cm /Fm1 Do Q", true,
+                            {{6, flusso("BT /F1 10 Tf 50 700 Td (Bianchi) Tj ET",
+                                        " /Type /XObject /Subtype /Form /BBox [0 0 600 800]")}},
+                            "/Font << /F1 4 0 R >> /XObject << /Fm1 6 0 R >>"))),
+              "==\nBianchi\n");
+    EXPECT_EQ(contenuto(documentoPdf("Rossi")), "! ProblemaDelLibro::danneggiato");
+    EXPECT_EQ(contenuto(documentoPdf("%PDF-1.4\n1 0 obj << /A 1 >> endobj\n")),
+              "! ProblemaDelLibro::danneggiato");
+}
+
+TEST(Documenti, PdfDiUnFontComposto) {
+    // Two bytes a code; its text by a ToUnicode map of a character, a range
+    // and a range of an array.
+    const std::string cmap = "/CIDInit /ProcSet findresource begin begincmap "
+                             "1 begincodespacerange <0000> <FFFF> endcodespacerange "
+                             "1 beginbfchar <0003> <0020> endbfchar "
+                             "2 beginbfrange <0010> <0012> <0052> <0020> <0021> [<00EC> <0160>] "
+                             "endbfrange endcmap end";
+    EXPECT_EQ(contenuto(documentoPdf(unaPagina(
+                  "BT /F2 10 Tf 50 700 Td <001000110012000300200021> Tj ET", true,
+                  {{6, "<< /Type /Font /Subtype /Type0 /BaseFont /X /Encoding /Identity-H "
+                       "/DescendantFonts [7 0 R] /ToUnicode 8 0 R >>"},
+                   {7, "<< /Type /Font /Subtype /CIDFontType2 /DW 500 /W [16 [600 600 600]] >>"},
+                   {8, flusso(cmap)}},
+                  "/Font << /F2 6 0 R >>"))),
+              "==\nRST \xC3\xAC\xC5\xA0\n");
+}
+
+TEST(Documenti, PdfCheMente) {
+    // A page tree that leads back to itself, and a stream whose length is
+    // itself: each read once, as far as it goes.
+    const std::string anello =
+        pdf({{1, "<< /Type /Catalog /Pages 2 0 R >>"},
+             {2, "<< /Type /Pages /Kids [2 0 R 3 0 R] /Count 2 >>"},
+             {3, "<< /Type /Page /Parent 2 0 R /Resources << /Font << /F1 4 0 R >> >> "
+                 "/Contents 5 0 R >>"},
+             {4, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"},
+             {5, "<< /Length 5 0 R >>\nstream\nBT /F1 10 Tf 50 700 Td (Neri) Tj ET\nendstream"}},
+            "<< /Size 6 /Root 1 0 R /Prev 9 >>");
+    EXPECT_EQ(contenuto(documentoPdf(anello)), "==\nNeri\n");
+    // Pages with no text: a scan.
+    EXPECT_EQ(contenuto(documentoPdf(unaPagina("q 595 0 0 842 0 0 cm /Im1 Do Q"))),
+              "! ProblemaDelLibro::senzaTesto");
 }
 
 } // namespace

@@ -158,7 +158,9 @@ class Ricostruzione {
         // No row of the page's table is met yet; the last row's last line
         // on the page.
         bool inCima = true;
-        std::optional<double> sopra;
+        // (No optional: GCC's -O3 takes one assigned in a loop for unset.)
+        double sopra = 0;
+        bool conSopra = false;
         for (const Linea& linea : linee) {
             const std::optional<std::vector<std::wstring>> campi = allineata(linea, colonne);
             const std::wstring testo = testoDi(linea);
@@ -172,10 +174,11 @@ class Ricostruzione {
             }
             const bool prosegue =
                 campi && !campi->empty() && campi->front().empty() && ultima_ &&
-                ((sopra && *sopra - linea.y < A_CAPO * linea.altezza) || (inCima && !sopra));
+                ((conSopra && sopra - linea.y < A_CAPO * linea.altezza) || (inCima && !conSopra));
             if (prosegue) {
                 unisci(*campi, testo);
                 sopra = linea.y;
+                conSopra = true;
                 continue;
             }
             if (!campi) {
@@ -184,7 +187,7 @@ class Ricostruzione {
                     celle.push_back(cella.testo);
                 }
                 aggiungi(std::move(celle), testo);
-                sopra.reset();
+                conSopra = false;
                 continue;
             }
             if (inCima && intestazioni_.size() < limiti::PAGINE_DI_UN_PDF) {
@@ -193,6 +196,7 @@ class Ricostruzione {
             inCima = false;
             ultima_ = righe_.size();
             sopra = linea.y;
+            conSopra = true;
             aggiungi(*campi, testo);
         }
     }

@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t DECODIFICATI_MASSIMI = 4 * limiti::FILE_MASSIMO;
 // How deep a page tree goes, and a chain of references: a document's go a
 // few deep.
-constexpr std::size_t PROFONDITA_MASSIMA = 32;
+constexpr std::size_t CATENA_MASSIMA = 32;
 // The objects of one object stream.
 constexpr std::size_t OGGETTI_DI_UN_FLUSSO = 1U << 16;
 // The bytes that pad a password, as the standard security handler takes it.
@@ -242,7 +242,12 @@ DocumentoPdf::apri(std::string_view byte) {
         return ProblemaDelLibro::danneggiato;
     }
     std::unique_ptr<DocumentoPdf> documento(new DocumentoPdf(byte));
-    if (!documento->leggiRiferimenti() || documento->coda_.valore("Root") == nullptr) {
+    const bool letti = documento->leggiRiferimenti() && documento->coda_.valore("Root") != nullptr;
+    if (!letti || !documento->valore(documento->coda_, "Root").e(OggettoPdf::Tipo::dizionario)) {
+        documento->letti_.clear();
+        documento->flussi_.clear();
+        documento->datiDeiFlussi_.clear();
+        documento->indiciDeiFlussi_.clear();
         documento->posti_.clear();
         documento->coda_ = {};
         documento->cercaOggetti();
@@ -273,7 +278,7 @@ bool DocumentoPdf::leggiRiferimenti() {
 bool DocumentoPdf::sezioneDi(std::size_t offset) {
     // A chain of sections that comes back to one it has read loops.
     if (offset >= byte_.size() || sezioniLette_.count(offset) != 0 ||
-        sezioniLette_.size() > PROFONDITA_MASSIMA) {
+        sezioniLette_.size() > CATENA_MASSIMA) {
         return false;
     }
     sezioniLette_.insert(offset);
@@ -654,7 +659,7 @@ const OggettoPdf& DocumentoPdf::risolto(const OggettoPdf& oggetto) {
         return *letto->second;
     }
     // An object that leads back to itself while it is read is none.
-    if (inLettura_.count(numero) != 0 || inLettura_.size() > PROFONDITA_MASSIMA) {
+    if (inLettura_.count(numero) != 0 || inLettura_.size() > CATENA_MASSIMA) {
         return nullo_;
     }
     inLettura_.insert(numero);
@@ -865,7 +870,7 @@ std::vector<PaginaPdf> DocumentoPdf::pagine() {
 void DocumentoPdf::raccogliPagine(const OggettoPdf& nodo, OggettoPdf risorse,
                                   std::size_t profondita, std::vector<PaginaPdf>& pagine) {
     // Each node once, however the tree's references lead back.
-    if (!nodo.e(OggettoPdf::Tipo::riferimento) || profondita > PROFONDITA_MASSIMA ||
+    if (!nodo.e(OggettoPdf::Tipo::riferimento) || profondita > CATENA_MASSIMA ||
         pagine.size() >= limiti::PAGINE_DI_UN_PDF ||
         !nodiVisti_.insert(static_cast<std::uint32_t>(nodo.numero)).second) {
         return;

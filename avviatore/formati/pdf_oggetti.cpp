@@ -7,7 +7,7 @@
 namespace {
 
 // How deep arrays and dictionaries nest: a document's go a few deep.
-constexpr std::size_t PROFONDITA_MASSIMA = 64;
+constexpr std::size_t ANNIDAMENTO_MASSIMO = 64;
 // The elements of one array or dictionary: a content's arrays of glyphs
 // run to hundreds.
 constexpr std::size_t ELEMENTI_MASSIMI = 1U << 16;
@@ -83,8 +83,11 @@ ElementoPdf LettorePdf::prossimo(bool riferimenti) {
     const bool apre = c == '(' || c == '<' || c == '[' || c == '/' || c == '+' || c == '-' ||
                       c == '.' || cifra(c);
     if (apre) {
+        const std::size_t inizio = k_;
         std::optional<OggettoPdf> letto = oggetto(0, riferimenti);
         if (!letto) {
+            // Past what began no object, so that a reader always goes on.
+            k_ = std::max(k_, inizio + 1);
             elemento.tipo = ElementoPdf::Tipo::errore;
             return elemento;
         }
@@ -120,7 +123,7 @@ ElementoPdf LettorePdf::prossimo(bool riferimenti) {
 
 std::optional<OggettoPdf> LettorePdf::oggetto(std::size_t profondita, bool riferimenti) {
     saltaSpazi();
-    if (k_ >= dati_.size() || profondita > PROFONDITA_MASSIMA) {
+    if (k_ >= dati_.size() || profondita > ANNIDAMENTO_MASSIMO) {
         return std::nullopt;
     }
     OggettoPdf letto;

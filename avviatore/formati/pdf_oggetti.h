@@ -53,7 +53,8 @@ class LettorePdf {
   public:
     explicit LettorePdf(std::string_view dati, std::size_t da = 0) : dati_(dati), k_(da) {}
 
-    // The next object or operator. References ("12 0 R") are read as one
+    // The next object or operator, always past the last: an error is past
+    // the byte it began at. References ("12 0 R") are read as one
     // object where `riferimenti` allows them, as they are in a file's body
     // and never in a content stream.
     ElementoPdf prossimo(bool riferimenti = true);

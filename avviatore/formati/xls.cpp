@@ -353,7 +353,9 @@ Foglio foglioDi(std::string_view flusso, const Globali& globali, const Globali::
         return celle.foglio(dove.nome);
     }
     // The cell a formula's string result, in the record after it, is for.
-    std::optional<std::pair<std::size_t, std::size_t>> formula;
+    // (No optional: GCC's -O3 takes one assigned in a loop for unset.)
+    std::pair<std::size_t, std::size_t> formula;
+    bool inAttesa = false;
     for (std::optional<Registro> r = registri.prossimo(); r && r->tipo != FINE && r->tipo != BOF;
          r = registri.prossimo()) {
         const std::string_view d = r->dati;
@@ -394,16 +396,17 @@ Foglio foglioDi(std::string_view flusso, const Globali& globali, const Globali::
             // is here, where its last two bytes are no marker.
             if (d.size() >= 14 && due(d, 12) == 0xFFFF && d[6] == 0) {
                 formula = std::pair(riga, colonna);
+                inAttesa = true;
             } else if (d.size() >= 14 && due(d, 12) != 0xFFFF) {
                 celle.numero(riga, colonna, stile, doppio(d, 6));
             }
             break;
         case RISULTATO_STRINGA:
-            if (formula) {
-                celle.testo(formula->first, formula->second,
+            if (inAttesa) {
+                celle.testo(formula.first, formula.second,
                             stringa(d, 2, globali.biff8).value_or(L""));
             }
-            formula.reset();
+            inAttesa = false;
             break;
         case VERO_O_ERRORE:
             if (d.size() >= 8 && d[7] == 0) {
