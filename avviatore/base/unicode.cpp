@@ -1,5 +1,7 @@
 #include "unicode.h"
 
+#include "unicode_dati.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -239,6 +241,57 @@ std::string inUtf8Esatto(std::wstring_view testo) {
 bool testoUtf16(std::string_view byte) {
     return iniziaCon(byte, MARCA_UTF16LE) || iniziaCon(byte, MARCA_UTF16BE) ||
            utf16SenzaMarca(byte).has_value();
+}
+
+std::u32string codiciDi(std::wstring_view testo) {
+    std::u32string codici;
+    codici.reserve(testo.size());
+    for (std::size_t k = 0; k < testo.size(); ++k) {
+        auto c = static_cast<char32_t>(testo[k]);
+        if constexpr (sizeof(wchar_t) == 2) {
+            if (c >= 0xD800 && c <= 0xDBFF && k + 1 < testo.size() && testo[k + 1] >= 0xDC00 &&
+                testo[k + 1] <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(testo[++k]) - 0xDC00);
+            }
+        }
+        codici += c;
+    }
+    return codici;
+}
+
+std::wstring testoDi(std::u32string_view codici) {
+    std::wstring testo;
+    testo.reserve(codici.size());
+    for (const char32_t c : codici) {
+        aggiungi(testo, c);
+    }
+    return testo;
+}
+
+namespace {
+
+const IntervalloDiLettere* intervalloDi(char32_t c) {
+    const IntervalloDiLettere* fine = INTERVALLI_DI_LETTERE + INTERVALLI_DI_LETTERE_QUANTI;
+    const IntervalloDiLettere* dopo =
+        std::upper_bound(INTERVALLI_DI_LETTERE, fine, c,
+                         [](char32_t x, const IntervalloDiLettere& i) { return x < i.primo; });
+    if (dopo == INTERVALLI_DI_LETTERE) {
+        return nullptr;
+    }
+    const IntervalloDiLettere* intervallo = dopo - 1;
+    return c <= intervallo->ultimo ? intervallo : nullptr;
+}
+
+} // namespace
+
+bool letteraUnicode(char32_t c) {
+    const IntervalloDiLettere* intervallo = intervalloDi(c);
+    return intervallo != nullptr && !intervallo->segno;
+}
+
+bool segnoUnicode(char32_t c) {
+    const IntervalloDiLettere* intervallo = intervalloDi(c);
+    return intervallo != nullptr && intervallo->segno;
 }
 
 bool controllo(char32_t c) {

@@ -39,6 +39,16 @@ std::string inUtf8Esatto(std::wstring_view testo);
 // Appends the UTF-8 of the character `c`.
 void aggiungiInUtf8(std::string& byte, char32_t c);
 
+// The code points of wide text, UTF-16's pairs joined where wchar_t holds
+// UTF-16; and back.
+std::u32string codiciDi(std::wstring_view testo);
+std::wstring testoDi(std::u32string_view codici);
+
+// A letter of any script, and a mark that joins one (an accent, a vowel
+// sign), as the Unicode Character Database's categories say.
+bool letteraUnicode(char32_t c);
+bool segnoUnicode(char32_t c);
+
 // A control character: C0, DEL and C1, which drive a terminal rather than
 // show on it.
 bool controllo(char32_t c);
