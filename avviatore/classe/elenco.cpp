@@ -131,9 +131,10 @@ std::optional<Trovato> sottoLIntestazione(const Riga& riga, const IntestazioneLe
 std::optional<Trovato> senzaIntestazione(const Riga& riga) {
     std::vector<Parola> parole = paroleDeiCampi(riga.campi);
     Trovato trovato;
+    // A number no register gives, as a postcode, numbers no pupil.
     if (!parole.empty() && formaDiNumero(parole.front().testo)) {
         trovato.candidato.numero = numeroDiRegistro(parole.front().testo);
-        trovato.candidato.numerato = true;
+        trovato.candidato.numerato = trovato.candidato.numero.has_value();
         parole.erase(parole.begin());
     }
     const Nome nome = nomeDi(parole, CAMPI_DEL_NOME);

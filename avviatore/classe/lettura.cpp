@@ -95,8 +95,12 @@ std::optional<LibroLetto> libroDi(Formato formato, std::string_view byte,
 } // namespace
 
 std::optional<std::wstring> testoDelFile(std::string_view byte, const DecodificaAnsi& ansi) {
+    // Text of no Unicode form is the system's legacy encoding's, or, whose
+    // lines end at CR alone, as Excel for Mac's "CSV Macintosh", Mac Roman.
     const std::optional<std::wstring> unicode = testoUnicode(byte);
-    std::wstring testo = unicode ? *unicode : ansi(byte);
+    const bool mac =
+        byte.find('\r') != std::string_view::npos && byte.find('\n') == std::string_view::npos;
+    std::wstring testo = unicode ? *unicode : mac ? daMacRoman(byte) : ansi(byte);
     // NUL that pads the end of some files is no part of the text.
     testo.erase(testo.find_last_not_of(L'\0') + 1);
     // Nor is anything after the end of text that DOS editors wrote.
@@ -154,8 +158,8 @@ Lettura letturaDelFile(const std::wstring& nome, std::string_view byte,
         // A list of nobody, which the screen says.
         classi.push_back(candidate.front());
     }
-    // A page or a document of one class is the file's.
-    if (documento && classi.size() == 1) {
+    // A text, a page or a document of one class is the file's.
+    if ((documento || formato == Formato::testo) && classi.size() == 1) {
         classi.front().parte = Parte{};
     }
     for (const Candidata& classe : classi) {

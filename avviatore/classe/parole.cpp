@@ -1,6 +1,7 @@
 #include "parole.h"
 
 #include "limiti.h"
+#include "normale.h"
 #include "testo.h"
 #include "unicode.h"
 
@@ -35,13 +36,32 @@ std::vector<std::wstring> paroleDi(const std::wstring& campo) {
     }
     return parole;
 }
-// A letter of a name: Latin ones, with their accents (composed, or as
-// combining marks after the letter), Greek and Cyrillic.
+// A letter of a name, of any script, or a mark that joins one (an accent,
+// a vowel sign). Where wchar_t is UTF-16, half of a pair of surrogates
+// stands for a letter beyond its plane, as Chinese names may hold.
 bool letteraDiNome(wchar_t c) {
-    return lettera(c) || (c >= L'\u00C0' && c <= L'\u024F' && c != L'\u00D7' && c != L'\u00F7') ||
-           (c >= L'\u0300' && c <= L'\u036F') ||
-           (c >= L'\u0370' && c <= L'\u03FF' && c != L'\u037E') ||
-           (c >= L'\u0400' && c <= L'\u04FF') || (c >= L'\u1E00' && c <= L'\u1EFF');
+    const auto codice = static_cast<char32_t>(c);
+    if constexpr (sizeof(wchar_t) == 2) {
+        if (codice >= 0xD800 && codice <= 0xDFFF) {
+            return true;
+        }
+    }
+    return letteraUnicode(codice) || segnoUnicode(codice);
+}
+
+// The joiners that some scripts write inside a word (Persian, Malayalam):
+// part of a name's word, where a letter stands on either side.
+bool giuntura(wchar_t c) {
+    return c == 0x200C || c == 0x200D;
+}
+
+// A word of symbols alone, as an emoji: no letter, no digit, nothing a
+// register writes.
+bool soloSimboli(std::wstring_view parola) {
+    return !parola.empty() && std::all_of(parola.begin(), parola.end(), [](wchar_t c) {
+        const auto codice = static_cast<char32_t>(c);
+        return codice >= 0x2190 && !letteraUnicode(codice) && !segnoUnicode(codice);
+    });
 }
 bool trattino(wchar_t c) {
     return c == L'-' || c == 0x2010 || c == 0x2011;
@@ -82,13 +102,18 @@ bool fineDelNome(std::wstring_view parola) {
 std::wstring pulito(std::wstring_view campo) {
     std::wstring risultato;
     bool dopoSpazio = false;
-    for (const wchar_t c : campo) {
+    for (std::size_t k = 0; k < campo.size(); ++k) {
+        const wchar_t c = campo[k];
         if (spazio(c) || c == L'\r' || c == L'\n') {
             dopoSpazio = !risultato.empty();
             continue;
         }
-        // What shows nothing, copied into a name, keeps it whole.
-        if (invisibile(static_cast<char32_t>(c))) {
+        // What shows nothing, copied into a name, keeps it whole; but the
+        // joiners a word of some scripts holds between its letters.
+        const bool traLettere = giuntura(c) && !risultato.empty() && !dopoSpazio &&
+                                letteraDiNome(risultato.back()) && k + 1 < campo.size() &&
+                                letteraDiNome(campo[k + 1]);
+        if (invisibile(static_cast<char32_t>(c)) && !traLettere) {
             continue;
         }
         if (dopoSpazio) {
@@ -97,7 +122,9 @@ std::wstring pulito(std::wstring_view campo) {
         }
         risultato += c;
     }
-    return risultato;
+    // A name's letters as one form has them: an accent typed as a mark of
+    // its own, as macOS saves it, is the same letter.
+    return inNfc(risultato);
 }
 
 std::wstring uniti(const std::vector<std::wstring>& campi) {
@@ -154,7 +181,7 @@ bool parolaDiNome(std::wstring_view parola) {
             if (!dopo || !prima) {
                 return false;
             }
-        } else if (!apostrofo(c) && !trattino(c) && c != L'"' && c != L',') {
+        } else if (!apostrofo(c) && !trattino(c) && c != L'"' && c != L',' && !giuntura(c)) {
             return false;
         }
     }
@@ -183,8 +210,9 @@ bool parolaDiServizio(std::wstring_view parola) {
                   // The head's address: no pupil's surname is "Via".
                   L"via", L"tel.", L"telefono", L"fax", L"e-mail", L"email", L"pec",
                   // Who signs it.
-                  L"docente", L"prof.", L"prof.ssa", L"dott.", L"dott.ssa", L"dirigente",
-                  L"coordinatore", L"coordinatrice", L"firma", L"firmato",
+                  L"docente", L"docenti", L"insegnante", L"insegnanti", L"maestra", L"maestre",
+                  L"maestro", L"maestri", L"prof.", L"prof.ssa", L"dott.", L"dott.ssa",
+                  L"dirigente", L"coordinatore", L"coordinatrice", L"firma", L"firmato",
                   // Totals and averages.
                   L"totale", L"totali", L"tot.", L"media"});
 }
@@ -192,6 +220,13 @@ bool parolaDiServizio(std::wstring_view parola) {
 bool rigaDiServizio(const std::vector<Parola>& parole) {
     if (parole.empty()) {
         return false;
+    }
+    // The pupils named as a whole, with what they are of: "Alunni 1A",
+    // "Alunni della 3B"; alone, the word may be a heading, or a surname.
+    if (parole.size() > 1 && unaDi(inMinuscolo(parole[0].testo),
+                                   {L"alunni", L"alunne", L"studenti", L"studentesse", L"allievi",
+                                    L"allieve", L"iscritti", L"iscritte"})) {
+        return true;
     }
     // "Il Dirigente Scolastico", "La coordinatrice".
     const bool articolo = unaDi(inMinuscolo(parole[0].testo), {L"il", L"la", L"lo", L"i", L"le"});
@@ -273,6 +308,11 @@ Nome nomeDi(const std::vector<Parola>& parole, std::size_t campiMassimi) {
         const Parola& parola = parole[k];
         const bool iniziato = !nome.testo.empty();
         const bool nuovoCampo = campi == 0 || parola.campo != campo;
+        // An emoji among a name's words is none of them, and ends nothing.
+        if (soloSimboli(parola.testo)) {
+            nome.tagliato = true;
+            continue;
+        }
         const bool fine = iniziato && ((nuovoCampo && campi == campiMassimi) ||
                                        fineDelNome(parola.testo) || !parolaDiNome(parola.testo));
         if (fine) {
