@@ -129,6 +129,11 @@ std::wstring inNfd(std::wstring_view testo) {
 }
 
 std::wstring inNfc(std::wstring_view testo) {
+    // Below the first combining mark, U+0300, every character is its own
+    // composed form, and none composes with another: most names' letters.
+    if (std::all_of(testo.begin(), testo.end(), [](wchar_t c) { return c < 0x300; })) {
+        return std::wstring(testo);
+    }
     std::u32string codici = decomposti(testo);
     // Each mark composed with the base before it, unless a mark of its own
     // class or of none stands between them.

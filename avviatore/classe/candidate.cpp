@@ -4,6 +4,7 @@
 #include "limiti.h"
 #include "parole.h"
 #include "regole.h"
+#include "ricomposizione.h"
 #include "testo.h"
 
 #include <algorithm>
@@ -107,7 +108,8 @@ std::set<std::wstring> nomiDi(const Elenco& elenco) {
 bool valida(const Candidata& candidata) {
     const std::size_t alunni = candidata.elenco.alunni.size();
     return alunni > 0 && alunni <= limiti::ALUNNI_MASSIMI &&
-           candidata.oltre == ProblemaDelLibro::nessuno && !candidata.elenco.storico;
+           candidata.oltre == ProblemaDelLibro::nessuno &&
+           (candidata.elenco.natura == Natura::classe || candidata.elenco.natura == Natura::voti);
 }
 
 } // namespace
@@ -116,37 +118,61 @@ std::vector<Candidata> candidateDelTesto(std::wstring_view testo) {
     return candidateDelleRighe(righeDelTesto(testo));
 }
 
-std::vector<Candidata> candidateDelleRighe(const std::vector<Riga>& righe) {
-    const std::wstring fine = largo(regole::FINE_ELENCO);
+std::vector<Candidata> candidateDelleRighe(const std::vector<Riga>& righeDelFile) {
+    // A table saved as text a cell a line, an empty cell a blank line, is
+    // read back into its rows before blank lines part its blocks.
+    const std::optional<std::vector<Riga>> celle = ricomposte(righeDelFile);
+    const std::vector<Riga>& righe = celle ? *celle : righeDelFile;
     std::vector<std::vector<Riga>> blocchi(1);
+    std::size_t piene = 0;
+    std::size_t frasi = 0;
     for (const Riga& riga : righe) {
-        const std::wstring scritto = uniti(riga.campi);
-        if (scritto == fine) {
+        if (rigaDiFine(riga)) {
             break;
         }
-        if (scritto.empty()) {
+        if (rigaVuota(riga)) {
             if (!blocchi.back().empty()) {
                 blocchi.emplace_back();
             }
             continue;
         }
+        ++piene;
         blocchi.back().push_back(riga);
     }
-    std::vector<std::vector<Riga>> parti;
+    struct PartePiena {
+        std::vector<Riga> righe;
+        std::optional<Elenco> elenco; // its one block's, read once
+    };
+    std::vector<PartePiena> parti;
     Sopra sopra;
+    bool separata = false;
     for (std::vector<Riga>& blocco : blocchi) {
-        const Elenco suo = elencoDelleRighe(blocco);
-        if (parti.empty() || unaClasseNuova(suo, sopra)) {
+        Elenco suo = elencoDelleRighe(blocco);
+        frasi += suo.frasi;
+        // A paragraph of prose among the blocks is a part of its own, which
+        // no class goes on through.
+        const bool diProsa = suo.natura == Natura::prosa;
+        if (parti.empty() || separata || diProsa || unaClasseNuova(suo, sopra)) {
             parti.emplace_back();
             sopra = {};
         }
+        separata = diProsa;
         sopra.aggiungi(suo);
-        std::move(blocco.begin(), blocco.end(), std::back_inserter(parti.back()));
+        PartePiena& parte = parti.back();
+        parte.elenco = parte.righe.empty() ? std::optional(std::move(suo)) : std::nullopt;
+        std::move(blocco.begin(), blocco.end(), std::back_inserter(parte.righe));
     }
+    // A text mostly of sentences, a letter or a guide, holds a class only
+    // where a heading names its columns.
+    const bool prosa = frasi > 0 && frasi * 2 >= piene;
     std::vector<Candidata> candidate;
     for (std::size_t k = 0; k < parti.size(); ++k) {
         Candidata candidata;
-        candidata.elenco = elencoDelleRighe(parti[k]);
+        candidata.elenco =
+            parti[k].elenco ? std::move(*parti[k].elenco) : elencoDelleRighe(parti[k].righe);
+        if (prosa && candidata.elenco.intestazione.nomi.empty()) {
+            candidata.elenco.natura = Natura::prosa;
+        }
         if (parti.size() > 1) {
             candidata.parte = {Parte::Tipo::blocco, titoloDi(candidata.elenco), k + 1};
         }
@@ -170,11 +196,20 @@ std::vector<Candidata> candidateDelLibro(const Libro& libro, bool pagina) {
 }
 
 std::vector<Candidata> classiTra(const std::vector<Candidata>& candidate) {
+    // Marks are about a class: where another part holds pupils, that part
+    // is the class, or none is.
+    const bool alunniAltrove =
+        std::any_of(candidate.begin(), candidate.end(), [](const Candidata& c) {
+            return c.elenco.natura == Natura::classe && !c.elenco.alunni.empty();
+        });
+    const auto possibile = [alunniAltrove](const Candidata& c) {
+        return valida(c) && !(alunniAltrove && c.elenco.natura == Natura::voti);
+    };
     std::vector<Candidata> classi;
     std::copy_if(candidate.begin(), candidate.end(), std::back_inserter(classi),
-                 [](const Candidata& c) { return valida(c) && forte(c.elenco); });
+                 [&possibile](const Candidata& c) { return possibile(c) && forte(c.elenco); });
     if (classi.empty()) {
-        std::copy_if(candidate.begin(), candidate.end(), std::back_inserter(classi), valida);
+        std::copy_if(candidate.begin(), candidate.end(), std::back_inserter(classi), possibile);
         std::size_t massimo = 0;
         for (const Candidata& classe : classi) {
             massimo = std::max(massimo, classe.elenco.alunni.size());

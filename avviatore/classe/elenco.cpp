@@ -1,5 +1,6 @@
 #include "elenco.h"
 
+#include "affiancati.h"
 #include "csv.h"
 #include "parole.h"
 #include "regole.h"
@@ -26,19 +27,37 @@ constexpr std::size_t PAROLE_A_CAPO = 2;
 // total does.
 constexpr std::size_t CAMPI_CITABILI = 3;
 
-// The records that hold something, up to a record STOP.
+// The records that hold something, up to a record STOP, their fields made
+// clean once for all that reads them after.
 std::vector<Riga> righePiene(const std::vector<Riga>& righe) {
     std::vector<Riga> piene;
     for (const Riga& riga : righe) {
-        const std::wstring testo = uniti(riga.campi);
-        if (testo == FINE_ELENCO) {
+        if (rigaDiFine(riga)) {
             break;
         }
-        if (!testo.empty()) {
-            piene.push_back(riga);
+        if (!rigaVuota(riga)) {
+            Riga pulita{{}, riga.numero, riga.testo};
+            std::transform(riga.campi.begin(), riga.campi.end(), std::back_inserter(pulita.campi),
+                           [](const std::wstring& campo) { return pulito(campo); });
+            piene.push_back(std::move(pulita));
         }
     }
     return piene;
+}
+
+// The words of the columns `colonne` of a record whose words are `parole`,
+// column by column, each numbered by its column's place among them.
+std::vector<Parola> paroleDelleColonne(const std::vector<Parola>& parole,
+                                       const std::vector<std::size_t>& colonne) {
+    std::vector<Parola> scelte;
+    for (std::size_t k = 0; k < colonne.size(); ++k) {
+        for (const Parola& parola : parole) {
+            if (parola.campo == colonne[k]) {
+                scelte.push_back({parola.testo, k});
+            }
+        }
+    }
+    return scelte;
 }
 
 // The record's text as the screen may quote it: where it has a few fields,
@@ -46,7 +65,7 @@ std::vector<Riga> righePiene(const std::vector<Riga>& righe) {
 std::optional<std::wstring> citabile(const Riga& riga) {
     const std::size_t pieni = static_cast<std::size_t>(
         std::count_if(riga.campi.begin(), riga.campi.end(),
-                      [](const std::wstring& campo) { return !pulito(campo).empty(); }));
+                      [](const std::wstring& campo) { return !vuoto(campo); }));
     const std::vector<Parola> parole = paroleDeiCampi(riga.campi);
     if (pieni > CAMPI_CITABILI || std::any_of(parole.begin(), parole.end(), [](const Parola& p) {
             return datoDiUnAlunno(p.testo);
@@ -93,10 +112,11 @@ std::vector<std::wstring> campiDeiNomi(const Riga& riga, const IntestazioneLetta
 // A record about the list below a heading, as the screen may quote it: what
 // its name columns hold ("Media della classe"), or, where they hold no
 // name, the whole record ("Totale alunni", "24").
-Riga diServizio(const Riga& riga, const IntestazioneLetta& testa) {
+Riga diServizio(const Riga& riga, const std::vector<Parola>& tutte,
+                const IntestazioneLetta& testa) {
     Riga nomi = riga;
     nomi.campi = campiDeiNomi(riga, testa);
-    const std::vector<Parola> parole = paroleDeiCampi(nomi.campi);
+    const std::vector<Parola> parole = paroleDelleColonne(tutte, testa.colonneDeiNomi);
     const bool conNomi = std::any_of(parole.begin(), parole.end(), [](const Parola& parola) {
         return parolaDiNome(parola.testo);
     });
@@ -105,12 +125,16 @@ Riga diServizio(const Riga& riga, const IntestazioneLetta& testa) {
 
 // Below a heading: the names of its name columns, the number of its number
 // column.
-std::optional<Trovato> sottoLIntestazione(const Riga& riga, const IntestazioneLetta& testa) {
+std::optional<Trovato> sottoLIntestazione(const Riga& riga, const std::vector<Parola>& tutte,
+                                          const IntestazioneLetta& testa) {
     const std::vector<std::wstring>& campi = riga.campi;
     Nome nome;
-    for (const std::wstring& campo : campiDeiNomi(riga, testa)) {
-        const Nome parte = nomeDi(paroleDeiCampi({campo}), 1);
-        nome.testo += (nome.testo.empty() || parte.testo.empty() ? L"" : L" ") + parte.testo;
+    for (const std::size_t colonna : testa.colonneDeiNomi) {
+        const Nome parte = nomeDi(paroleDelleColonne(tutte, {colonna}), 1);
+        if (!nome.testo.empty() && !parte.testo.empty()) {
+            nome.testo += L' ';
+        }
+        nome.testo += parte.testo;
         nome.tagliato = nome.tagliato || parte.tagliato;
     }
     if (nome.testo.empty()) {
@@ -128,8 +152,7 @@ std::optional<Trovato> sottoLIntestazione(const Riga& riga, const IntestazioneLe
 }
 
 // With no heading: the name the record begins with, after its number.
-std::optional<Trovato> senzaIntestazione(const Riga& riga) {
-    std::vector<Parola> parole = paroleDeiCampi(riga.campi);
+std::optional<Trovato> senzaIntestazione(const Riga& riga, std::vector<Parola> parole) {
     Trovato trovato;
     // A number no register gives, as a postcode, numbers no pupil.
     if (!parole.empty() && formaDiNumero(parole.front().testo)) {
@@ -148,18 +171,24 @@ std::optional<Trovato> senzaIntestazione(const Riga& riga) {
 
 // Why a record gives no pupil, below the heading `testa` (`intestazione`
 // the heading's own record) or with none; nothing where it may give one.
-std::optional<Esclusa::Tipo> motivoDellEsclusa(const Riga& riga, const IntestazioneLetta* testa,
+std::optional<Esclusa::Tipo> motivoDellEsclusa(const Riga& riga, const std::vector<Parola>& tutte,
+                                               const IntestazioneLetta* testa,
                                                const std::wstring& intestazione) {
     using Tipo = Esclusa::Tipo;
-    const std::vector<Parola> tutte = paroleDeiCampi(riga.campi);
     if (testa != nullptr) {
-        if (pulito(riga.testo) == intestazione || colonneIntestate(riga) >= 2) {
+        const bool laStessa = conCampoPulito(
+            riga.testo, [&intestazione](std::wstring_view testo) { return testo == intestazione; });
+        // A pupil's row has a number where the heading has "N.".
+        const bool numerata = testa->colonnaDelNumero &&
+                              *testa->colonnaDelNumero < riga.campi.size() &&
+                              numeroDiRegistro(riga.campi[*testa->colonnaDelNumero]).has_value();
+        if (laStessa || (!numerata && colonneIntestate(riga) >= 2)) {
             return Tipo::intestazione;
         }
         // A first column of the school or the class is one like any other:
         // what the name columns begin with tells, or, where they hold no
         // name, what the record does ("Totale alunni", "4").
-        const std::vector<Parola> nomi = paroleDeiCampi(campiDeiNomi(riga, *testa));
+        const std::vector<Parola> nomi = paroleDelleColonne(tutte, testa->colonneDeiNomi);
         const bool senzaNomi = std::none_of(nomi.begin(), nomi.end(), [](const Parola& parola) {
             return parolaDiNome(parola.testo);
         });
@@ -276,7 +305,8 @@ bool storicoDelleEstrazioni(const Riga& riga) {
         return false;
     }
     for (std::size_t k = 0; k < colonne.size(); ++k) {
-        if (pulito(riga.campi[k]) != colonne[k]) {
+        if (!conCampoPulito(riga.campi[k],
+                            [&](std::wstring_view campo) { return campo == colonne[k]; })) {
             return false;
         }
     }
@@ -285,15 +315,33 @@ bool storicoDelleEstrazioni(const Riga& riga) {
 
 } // namespace
 
+bool rigaVuota(const Riga& riga) {
+    return std::all_of(riga.campi.begin(), riga.campi.end(),
+                       [](const std::wstring& campo) { return vuoto(campo); });
+}
+
+bool rigaDiFine(const Riga& riga) {
+    const auto piena = [](const std::wstring& campo) { return !vuoto(campo); };
+    const auto prima = std::find_if(riga.campi.begin(), riga.campi.end(), piena);
+    return prima != riga.campi.end() &&
+           std::find_if(prima + 1, riga.campi.end(), piena) == riga.campi.end() &&
+           pulito(*prima) == FINE_ELENCO;
+}
+
 Elenco elencoDelleRighe(const std::vector<Riga>& righeDelFile) {
     using Tipo = Esclusa::Tipo;
     std::vector<Riga> righe = righePiene(righeDelFile);
     if (std::optional<std::vector<Riga>> celle = ricomposte(righe)) {
         righe = std::move(*celle);
     }
+    righe = blocchiInFila(std::move(righe));
+    // Each record's words, read once.
+    std::vector<std::vector<Parola>> parole;
+    std::transform(righe.begin(), righe.end(), std::back_inserter(parole),
+                   [](const Riga& riga) { return paroleDeiCampi(riga.campi); });
     Elenco elenco;
     if (!righe.empty() && storicoDelleEstrazioni(righe.front())) {
-        elenco.storico = true;
+        elenco.natura = Natura::storico;
         return elenco;
     }
     const std::optional<std::size_t> dove = intestazioneTra(righe);
@@ -314,19 +362,21 @@ Elenco elencoDelleRighe(const std::vector<Riga>& righeDelFile) {
     }
     std::vector<Trovato> trovati;
     for (std::size_t k = primaDellaClasse; k < righe.size(); ++k) {
+        const std::vector<Parola>& suoi = parole[k];
         if (std::optional<Tipo> tipo =
-                motivoDellEsclusa(righe[k], testa ? &*testa : nullptr, intestazione)) {
+                motivoDellEsclusa(righe[k], suoi, testa ? &*testa : nullptr, intestazione)) {
             // What is about the list, above a class with no heading, is its
             // title; below a heading, what the name columns hold is quoted.
             if (!testa && trovati.empty() && *tipo == Tipo::servizio) {
                 tipo = Tipo::titolo;
             }
-            elenco.escluse.push_back(esclusa(
-                *tipo, testa && *tipo == Tipo::servizio ? diServizio(righe[k], *testa) : righe[k]));
+            elenco.escluse.push_back(esclusa(*tipo, testa && *tipo == Tipo::servizio
+                                                        ? diServizio(righe[k], suoi, *testa)
+                                                        : righe[k]));
             continue;
         }
         std::optional<Trovato> trovato =
-            testa ? sottoLIntestazione(righe[k], *testa) : senzaIntestazione(righe[k]);
+            testa ? sottoLIntestazione(righe[k], suoi, *testa) : senzaIntestazione(righe[k], suoi);
         if (!trovato) {
             // What gives no pupil above a class with no heading is its title.
             elenco.escluse.push_back(
@@ -345,6 +395,7 @@ Elenco elencoDelleRighe(const std::vector<Riga>& righeDelFile) {
         candidati.push_back(std::move(trovato.candidato));
     }
     numeraLaClasse(candidati, testa, elenco);
+    elenco.natura = naturaDelleRighe(parole, elenco.intestazione, elenco.frasi);
     for (Candidato& candidato : candidati) {
         elenco.alunni.push_back(std::move(candidato.alunno));
     }

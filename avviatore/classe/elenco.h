@@ -3,6 +3,7 @@
 
 #include "alunno.h"
 #include "intestazione.h"
+#include "natura.h"
 #include "numerazione.h"
 #include "tabelle.h"
 
@@ -51,10 +52,16 @@ struct Elenco {
     // there is no heading, anything after the name; where there is one,
     // what the name columns hold besides names.
     bool tagliati = false;
-    // The records are the launcher's own record of draws, which is no
-    // class, though it holds names.
-    bool storico = false;
+    // What the records are, where they hold names but no class, and how
+    // many of them are sentences.
+    Natura natura = Natura::classe;
+    std::size_t frasi = 0;
 };
+
+// A record of blank fields, or of none.
+bool rigaVuota(const Riga& riga);
+// A record STOP, which ends a list.
+bool rigaDiFine(const Riga& riga);
 
 // The class of a list's records. Blank records are skipped, blanks at
 // either end of a field dropped and runs of blanks inside made one; a

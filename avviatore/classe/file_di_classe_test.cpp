@@ -91,15 +91,17 @@ std::wstring nomeDellEsclusa(Esclusa::Tipo tipo) {
 
 // Why a file is refused, as FILE.atteso writes it: the kind of the
 // problem, and the workbook's or the document's where it has one
-// ("illeggibile cifrato").
+// ("illeggibile cifrato"), or what its names are ("nonEUnaClasse orario").
 std::string rifiutoScritto(const ProblemaDiLettura& problema) {
-    std::string tipo = ::testing::PrintToString(problema.tipo);
-    tipo = tipo.substr(tipo.rfind(':') + 1);
-    if (problema.libro == ProblemaDelLibro::nessuno) {
-        return tipo;
+    const auto nome = [](const auto& valore) {
+        const std::string scritto = ::testing::PrintToString(valore);
+        return scritto.substr(scritto.rfind(':') + 1);
+    };
+    const std::string tipo = nome(problema.tipo);
+    if (problema.tipo == ProblemaDiLettura::Tipo::nonEUnaClasse) {
+        return tipo + " " + nome(problema.natura);
     }
-    const std::string libro = ::testing::PrintToString(problema.libro);
-    return tipo + " " + libro.substr(libro.rfind(':') + 1);
+    return problema.libro == ProblemaDelLibro::nessuno ? tipo : tipo + " " + nome(problema.libro);
 }
 
 class FileDiClasse : public ::testing::TestWithParam<std::string> {};

@@ -4,6 +4,9 @@
 #include "testo.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -39,8 +42,8 @@ std::vector<std::wstring> paroleDellIntestazione(std::wstring_view campo) {
         while (!parola.empty() && apostrofo(parola.back())) {
             parola.pop_back();
         }
-        const bool desinenza = !parole.empty() && unaDi(parola, {L"a", L"e", L"i", L"o", L"ssa",
-                                                                 L"essa", L"esse", L"sse"});
+        const bool desinenza = !parole.empty() && unaDi(parola, L"a", L"e", L"i", L"o", L"ssa",
+                                                        L"essa", L"esse", L"sse");
         if (!parola.empty() && !desinenza) {
             parole.push_back(std::move(parola));
         }
@@ -49,33 +52,75 @@ std::vector<std::wstring> paroleDellIntestazione(std::wstring_view campo) {
 }
 enum class Colonna { nome, numero, altra };
 
+// The words that head a register's number column ("N.", "Nr", "Numero di
+// registro", "N° d'ordine", "N. ord."): the first, and those after it.
+constexpr std::wstring_view NUMERO[] = {L"n",   L"n.",   L"n\u00B0", L"n\u00BA", L"nr", L"nr.",
+                                        L"num", L"num.", L"numero",  L"n.ro",    L"#"};
+constexpr std::wstring_view DOPO_IL_NUMERO[] = {L"di",       L"registro",      L"reg",    L"reg.",
+                                                L"d'ordine", L"d\u2019ordine", L"ordine", L"ord",
+                                                L"ord.",     L"progressivo",   L"prog."};
+// The words of a name column's heading ("Cognome", "Cognome e nome",
+// "Nominativo", "Alunna", "Nome dello studente", "Last name"), and those
+// that join them.
+constexpr std::wstring_view NOME[] = {
+    L"cognome", L"cognomi", L"nome",     L"nomi",        L"nominativo", L"nominativi",
+    L"alunno",  L"alunna",  L"alunni",   L"alunne",      L"allievo",    L"allieva",
+    L"allievi", L"allieve", L"studente", L"studentessa", L"studenti",   L"studentesse",
+    L"surname", L"name",    L"student"};
+constexpr std::wstring_view TRA_I_NOMI[] = {L"e",     L"ed",    L"di",    L"del",
+                                            L"dello", L"della", L"dell'", L"dell\u2019",
+                                            L"first", L"last",  L"given", L"family"};
+
+template <std::size_t N> bool tra(std::wstring_view parola, const std::wstring_view (&parole)[N]) {
+    return std::find(std::begin(parole), std::end(parole), parola) != std::end(parole);
+}
+
+// Whether a field's first word, as paroleDellIntestazione reads it, may
+// begin a column's heading: most fields of a list are names and dates,
+// which this tells without reading them whole.
+bool inizioDiIntestazione(std::wstring_view campo) {
+    // As long as the longest word that heads, and no longer.
+    constexpr std::size_t LUNGHEZZA = 12;
+    std::array<wchar_t, LUNGHEZZA> scritta{};
+    std::size_t n = 0;
+    for (const wchar_t c : campo) {
+        if (c == L' ' || c == L'/' || c == L',' || c == L'(' || c == L')') {
+            if (n > 0) {
+                break;
+            }
+        } else if (c != L'"' && c != L':' && !(n == 0 && apostrofo(c))) {
+            if (n == LUNGHEZZA) {
+                return false;
+            }
+            scritta[n++] = minuscolaLatina(c);
+        }
+    }
+    while (n > 0 && apostrofo(scritta[n - 1])) {
+        --n;
+    }
+    const std::wstring_view parola(scritta.data(), n);
+    return tra(parola, NUMERO) || tra(parola, NOME) || tra(parola, TRA_I_NOMI);
+}
+
 // What a column's heading says it holds.
 Colonna colonna(std::wstring_view campo) {
+    if (!inizioDiIntestazione(campo)) {
+        return Colonna::altra;
+    }
     const std::vector<std::wstring> testo = paroleDellIntestazione(campo);
     if (testo.empty()) {
         return Colonna::altra;
     }
-    // "N.", "Nr", "Numero di registro", "N° d'ordine", "N. ord.".
-    if (unaDi(testo.front(), {L"n", L"n.", L"n\u00B0", L"n\u00BA", L"nr", L"nr.", L"num", L"num.",
-                              L"numero", L"n.ro", L"#"}) &&
-        std::all_of(testo.begin() + 1, testo.end(), [](const std::wstring& parola) {
-            return unaDi(parola, {L"di", L"registro", L"reg", L"reg.", L"d'ordine", L"d’ordine",
-                                  L"ordine", L"ord", L"ord.", L"progressivo", L"prog."});
-        })) {
+    if (tra(testo.front(), NUMERO) &&
+        std::all_of(testo.begin() + 1, testo.end(),
+                    [](const std::wstring& parola) { return tra(parola, DOPO_IL_NUMERO); })) {
         return Colonna::numero;
     }
-    // "Cognome", "Cognome e nome", "Nominativo", "Alunna", "Nome dello
-    // studente", "Last name".
     bool nome = false;
     for (const std::wstring& parola : testo) {
-        if (unaDi(parola, {L"cognome",     L"cognomi",  L"nome",        L"nomi",    L"nominativo",
-                           L"nominativi",  L"alunno",   L"alunna",      L"alunni",  L"alunne",
-                           L"allievo",     L"allieva",  L"allievi",     L"allieve", L"studente",
-                           L"studentessa", L"studenti", L"studentesse", L"surname", L"name",
-                           L"student"})) {
+        if (tra(parola, NOME)) {
             nome = true;
-        } else if (!unaDi(parola, {L"e", L"ed", L"di", L"del", L"dello", L"della", L"dell'",
-                                   L"dell’", L"first", L"last", L"given", L"family"})) {
+        } else if (!tra(parola, TRA_I_NOMI)) {
             return Colonna::altra;
         }
     }
@@ -86,7 +131,7 @@ Colonna colonna(std::wstring_view campo) {
 std::size_t ampiezza(const Riga& riga) {
     std::size_t n = 0;
     for (std::size_t k = 0; k < riga.campi.size(); ++k) {
-        if (!pulito(riga.campi[k]).empty()) {
+        if (!vuoto(riga.campi[k])) {
             n = k + 1;
         }
     }
@@ -95,7 +140,7 @@ std::size_t ampiezza(const Riga& riga) {
 std::size_t campiPieni(const Riga& riga) {
     return static_cast<std::size_t>(
         std::count_if(riga.campi.begin(), riga.campi.end(),
-                      [](const std::wstring& campo) { return !pulito(campo).empty(); }));
+                      [](const std::wstring& campo) { return !vuoto(campo); }));
 }
 
 // A record above a heading that is a title, and no pupil: it holds fewer
@@ -117,7 +162,7 @@ std::size_t colonneIntestate(const Riga& riga) {
     std::size_t quante = 0;
     bool nome = false;
     for (const std::wstring& campo : riga.campi) {
-        const Colonna tipo = colonna(pulito(campo));
+        const Colonna tipo = conCampoPulito(campo, colonna);
         quante += tipo != Colonna::altra ? 1 : 0;
         nome = nome || tipo == Colonna::nome;
     }
@@ -130,7 +175,8 @@ std::optional<std::size_t> intestazioneTra(const std::vector<Riga>& righe) {
     std::size_t quanteMigliore = 0;
     for (std::size_t k = 0; k < std::min(righe.size(), RIGHE_DELL_INTESTAZIONE); ++k) {
         const std::size_t quante = colonneIntestate(righe[k]);
-        if (quante == 0 ||
+        // A sentence that names the columns, as a guide does, heads none.
+        if (quante == 0 || frase(paroleDeiCampi(righe[k].campi)) ||
             !std::all_of(righe.begin(), righe.begin() + static_cast<std::ptrdiff_t>(k),
                          [&](const Riga& sopra) { return titoloSopra(sopra, righe[k]); })) {
             continue;
@@ -174,7 +220,7 @@ Riga intestazioneSuDueRighe(const Riga& sopra, const Riga& sotto) {
     Riga unita = sopra;
     unita.campi.resize(std::max(sopra.campi.size(), sotto.campi.size()));
     for (std::size_t k = 0; k < sotto.campi.size(); ++k) {
-        if (!pulito(sotto.campi[k]).empty()) {
+        if (!vuoto(sotto.campi[k])) {
             unita.campi[k] = sotto.campi[k];
         }
     }

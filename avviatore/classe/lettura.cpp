@@ -26,6 +26,12 @@ bool estraneo(wchar_t c) {
            controllo(static_cast<char32_t>(c));
 }
 
+ProblemaDiLettura altraCosa(Formato formato, Natura natura) {
+    ProblemaDiLettura problema{ProblemaDiLettura::Tipo::nonEUnaClasse, formato};
+    problema.natura = natura;
+    return problema;
+}
+
 // Why a file whose parts hold no class is no class list, where one of
 // them tells: the launcher's record, a part too large or too long to be a
 // class's, too many pupils.
@@ -35,8 +41,8 @@ std::optional<ProblemaDiLettura> rifiutoDelleParti(const std::vector<Candidata>&
     const auto una = [&candidate](auto condizione) {
         return std::any_of(candidate.begin(), candidate.end(), condizione);
     };
-    if (una([](const Candidata& c) { return c.elenco.storico; })) {
-        return ProblemaDiLettura{Tipo::storico, formato};
+    if (una([](const Candidata& c) { return c.elenco.natura == Natura::storico; })) {
+        return altraCosa(formato, Natura::storico);
     }
     for (const ProblemaDelLibro oltre :
          {ProblemaDelLibro::troppoGrande, ProblemaDelLibro::troppeRighe}) {
@@ -124,11 +130,7 @@ Lettura letturaDelFile(const std::wstring& nome, std::string_view byte,
                                                                           : Formato::binario;
         }
     }
-    // A page's or a document's tables, and the text around them, are its
-    // parts, as a workbook's sheets are.
-    const bool documento = formato == Formato::pagina || formato == Formato::docx ||
-                           formato == Formato::doc || formato == Formato::odt ||
-                           formato == Formato::rtf || formato == Formato::pdf;
+    const bool diDocumento = documento(formato);
     std::vector<Candidata> candidate;
     if (formato == Formato::testo) {
         candidate = candidateDelTesto(*testo);
@@ -137,7 +139,7 @@ Lettura letturaDelFile(const std::wstring& nome, std::string_view byte,
         if (!*libro) {
             return ProblemaDiLettura{Tipo::illeggibile, formato, libro->perche()};
         }
-        candidate = candidateDelLibro(**libro, documento);
+        candidate = candidateDelLibro(**libro, diDocumento);
         if (!(*libro)->righe.empty()) {
             std::vector<Candidata> blocchi = candidateDelleRighe((*libro)->righe);
             std::move(blocchi.begin(), blocchi.end(), std::back_inserter(candidate));
@@ -151,15 +153,23 @@ Lettura letturaDelFile(const std::wstring& nome, std::string_view byte,
                 rifiutoDelleParti(candidate, formato)) {
             return *problema;
         }
+        // Names that are a timetable's, a form's or a letter's are none
+        // of a class.
+        const auto altro = std::find_if(candidate.begin(), candidate.end(), [](const Candidata& c) {
+            return c.elenco.natura != Natura::classe && c.elenco.natura != Natura::voti;
+        });
+        if (altro != candidate.end()) {
+            return altraCosa(formato, altro->elenco.natura);
+        }
         // A page or a document with no class in it is no list.
-        if (documento || candidate.empty()) {
+        if (diDocumento || candidate.empty()) {
             return ProblemaDiLettura{Tipo::nonEUnElenco, formato};
         }
         // A list of nobody, which the screen says.
         classi.push_back(candidate.front());
     }
     // A text, a page or a document of one class is the file's.
-    if ((documento || formato == Formato::testo) && classi.size() == 1) {
+    if ((diDocumento || formato == Formato::testo) && classi.size() == 1) {
         classi.front().parte = Parte{};
     }
     for (const Candidata& classe : classi) {

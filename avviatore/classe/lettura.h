@@ -22,17 +22,18 @@ using DecodificaAnsi = std::function<std::wstring(std::string_view)>;
 // Why a file's bytes hold no class to draw from.
 struct ProblemaDiLettura {
     enum class Tipo {
-        nonEUnElenco, // a file of a kind that is no list: `formato`
-        illeggibile,  // a workbook or a page whose sheets cannot be read: `libro`
-        troppiAlunni, // more pupils than any class: `quanti`
-        rigaLunga,    // a name longer than any pupil's: at `riga`, `quanti` characters
-        storico,      // the launcher's own record of draws
+        nonEUnElenco,  // a file of a kind that is no list: `formato`
+        illeggibile,   // a workbook or a page whose sheets cannot be read: `libro`
+        troppiAlunni,  // more pupils than any class: `quanti`
+        rigaLunga,     // a name longer than any pupil's: at `riga`, `quanti` characters
+        nonEUnaClasse, // names of something else: `natura`, as the launcher's record
     };
     Tipo tipo = Tipo::nonEUnElenco;
     Formato formato = Formato::binario;
     ProblemaDelLibro libro = ProblemaDelLibro::nessuno;
     std::size_t riga = 0;
     std::size_t quanti = 0;
+    Natura natura = Natura::classe;
 };
 
 // A class file read: its classes, more than one where it holds more, for

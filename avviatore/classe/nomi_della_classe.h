@@ -46,7 +46,18 @@ inline void PrintTo(ProblemaDiLettura::Tipo tipo, std::ostream* os) {
         SORTEGGIO_NOME(ProblemaDiLettura::Tipo, illeggibile);
         SORTEGGIO_NOME(ProblemaDiLettura::Tipo, troppiAlunni);
         SORTEGGIO_NOME(ProblemaDiLettura::Tipo, rigaLunga);
-        SORTEGGIO_NOME(ProblemaDiLettura::Tipo, storico);
+        SORTEGGIO_NOME(ProblemaDiLettura::Tipo, nonEUnaClasse);
+    }
+}
+
+inline void PrintTo(Natura natura, std::ostream* os) {
+    switch (natura) {
+        SORTEGGIO_NOME(Natura, classe);
+        SORTEGGIO_NOME(Natura, storico);
+        SORTEGGIO_NOME(Natura, orario);
+        SORTEGGIO_NOME(Natura, modulo);
+        SORTEGGIO_NOME(Natura, prosa);
+        SORTEGGIO_NOME(Natura, voti);
     }
 }
 
@@ -56,12 +67,13 @@ inline void PrintTo(const ProblemaDiLettura& problema, std::ostream* os) {
     PrintTo(problema.formato, os);
     *os << ", ";
     PrintTo(problema.libro, os);
-    *os << ", line " << problema.riga << ", " << problema.quanti;
+    *os << ", line " << problema.riga << ", " << problema.quanti << ", ";
+    PrintTo(problema.natura, os);
 }
 
 inline bool operator==(const ProblemaDiLettura& a, const ProblemaDiLettura& b) {
     return a.tipo == b.tipo && a.formato == b.formato && a.libro == b.libro && a.riga == b.riga &&
-           a.quanti == b.quanti;
+           a.quanti == b.quanti && a.natura == b.natura;
 }
 
 // Why a file was refused, or that it was not: a Lettura printed as its

@@ -10,19 +10,22 @@
 
 namespace {
 
+// A paragraph has more words than any pupil's line.
+constexpr std::size_t PAROLE_DI_UNA_FRASE = 8;
+
 bool spazio(wchar_t c) {
     // No-break blanks come with lists copied from a web page or a register.
     return c == L' ' || c == L'\t' || c == L'\v' || c == L'\f' || c == 0xA0;
 }
 
 // The words of a clean field, at its blanks and at the semicolons of a
-// spreadsheet's line saved as .txt, without the quotes around them.
-std::vector<std::wstring> paroleDi(const std::wstring& campo) {
-    std::vector<std::wstring> parole;
+// spreadsheet's line saved as .txt, without the quotes around them, each
+// with the field `indice` it is in.
+void paroleDi(std::wstring_view campo, std::size_t indice, std::vector<Parola>& parole) {
     std::size_t inizio = 0;
     while (inizio < campo.size()) {
         const std::size_t fine = std::min(campo.find_first_of(L" ;", inizio), campo.size());
-        std::wstring_view parola = std::wstring_view(campo).substr(inizio, fine - inizio);
+        std::wstring_view parola = campo.substr(inizio, fine - inizio);
         while (!parola.empty() && parola.front() == L'"') {
             parola.remove_prefix(1);
         }
@@ -30,16 +33,20 @@ std::vector<std::wstring> paroleDi(const std::wstring& campo) {
             parola.remove_suffix(1);
         }
         if (!parola.empty()) {
-            parole.emplace_back(parola);
+            parole.push_back({std::wstring(parola), indice});
         }
         inizio = fine + 1;
     }
-    return parole;
 }
 // A letter of a name, of any script, or a mark that joins one (an accent,
 // a vowel sign). Where wchar_t is UTF-16, half of a pair of surrogates
 // stands for a letter beyond its plane, as Chinese names may hold.
 bool letteraDiNome(wchar_t c) {
+    // Most names' letters, without the tables.
+    if (c < 0x100) {
+        return lettera(c) || (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c == 0xAA || c == 0xB5 ||
+               c == 0xBA;
+    }
     const auto codice = static_cast<char32_t>(c);
     if constexpr (sizeof(wchar_t) == 2) {
         if (codice >= 0xD800 && codice <= 0xDFFF) {
@@ -93,13 +100,33 @@ bool codiceFiscale(std::wstring_view parola) {
 // A word that ends a name that has begun: a sex mark ("M", "F"), or what
 // begins a birth's date and place.
 bool fineDelNome(std::wstring_view parola) {
+    if (parola.size() > 4) {
+        return false;
+    }
     const std::wstring minuscole = inMinuscolo(parola);
-    return unaDi(minuscole, {L"m", L"f", L"nato", L"nata", L"nati", L"nate"});
+    return unaDi(minuscole, L"m", L"f", L"nato", L"nata", L"nati", L"nate");
 }
 
 } // namespace
 
+bool giaPulito(std::wstring_view campo) {
+    for (std::size_t k = 0; k < campo.size(); ++k) {
+        const wchar_t c = campo[k];
+        if (c == L' ') {
+            if (k == 0 || k + 1 == campo.size() || campo[k + 1] == L' ') {
+                return false;
+            }
+        } else if (!((c > L' ' && c < 0x7F) || (c > 0xA0 && c < 0x300 && c != 0xAD))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::wstring pulito(std::wstring_view campo) {
+    if (giaPulito(campo)) {
+        return std::wstring(campo);
+    }
     std::wstring risultato;
     bool dopoSpazio = false;
     for (std::size_t k = 0; k < campo.size(); ++k) {
@@ -127,13 +154,18 @@ std::wstring pulito(std::wstring_view campo) {
     return inNfc(risultato);
 }
 
+bool vuoto(std::wstring_view campo) {
+    return conCampoPulito(campo, [](std::wstring_view pulita) { return pulita.empty(); });
+}
+
 std::wstring uniti(const std::vector<std::wstring>& campi) {
     std::wstring testo;
     for (const std::wstring& grezzo : campi) {
-        const std::wstring campo = pulito(grezzo);
-        if (!campo.empty()) {
-            testo += (testo.empty() ? L"" : L" ") + campo;
-        }
+        conCampoPulito(grezzo, [&testo](std::wstring_view campo) {
+            if (!campo.empty()) {
+                testo.append(testo.empty() ? L"" : L" ").append(campo);
+            }
+        });
     }
     return testo;
 }
@@ -144,10 +176,6 @@ std::wstring inMinuscolo(std::wstring_view parola) {
     return testo;
 }
 
-bool unaDi(std::wstring_view parola, std::initializer_list<std::wstring_view> elenco) {
-    return std::find(elenco.begin(), elenco.end(), parola) != elenco.end();
-}
-
 bool apostrofo(wchar_t c) {
     // ', ’, ‘, ʼ, ` and ´, as keyboards and word processors write it.
     return c == L'\'' || c == 0x2019 || c == 0x2018 || c == 0x2BC || c == L'`' || c == 0xB4;
@@ -156,11 +184,7 @@ bool apostrofo(wchar_t c) {
 std::vector<Parola> paroleDeiCampi(const std::vector<std::wstring>& campi) {
     std::vector<Parola> parole;
     for (std::size_t k = 0; k < campi.size(); ++k) {
-        const std::vector<std::wstring> diQuesto = paroleDi(pulito(campi[k]));
-        std::transform(diQuesto.begin(), diQuesto.end(), std::back_inserter(parole),
-                       [k](const std::wstring& parola) {
-                           return Parola{parola, k};
-                       });
+        conCampoPulito(campi[k], [&](std::wstring_view campo) { paroleDi(campo, k, parole); });
     }
     return parole;
 }
@@ -192,8 +216,8 @@ bool parolaDiNome(std::wstring_view parola) {
 }
 
 bool parolaDiPagina(std::wstring_view minuscola) {
-    return unaDi(minuscola, {L"pagina", L"pag.", L"stampato", L"stampata", L"generato", L"generata",
-                             L"esportato", L"esportata"});
+    return unaDi(minuscola, L"pagina", L"pag.", L"stampato", L"stampata", L"generato", L"generata",
+                 L"esportato", L"esportata");
 }
 
 bool parolaDiServizio(std::wstring_view parola) {
@@ -203,18 +227,18 @@ bool parolaDiServizio(std::wstring_view parola) {
     }
     return parolaDiPagina(minuscole) ||
            unaDi(minuscole,
-                 {// Titles: the school, the class, the year, the list.
-                  L"elenco", L"classe", L"sezione", L"sez.", L"anno", L"a.s.", L"istituto",
-                  L"scuola", L"liceo", L"plesso", L"registro", L"i.c.", L"i.i.s.", L"i.s.", L"i.t.",
-                  L"itis", L"ipsia", L"comprensivo", L"circolo", L"convitto",
-                  // The head's address: no pupil's surname is "Via".
-                  L"via", L"tel.", L"telefono", L"fax", L"e-mail", L"email", L"pec",
-                  // Who signs it.
-                  L"docente", L"docenti", L"insegnante", L"insegnanti", L"maestra", L"maestre",
-                  L"maestro", L"maestri", L"prof.", L"prof.ssa", L"dott.", L"dott.ssa",
-                  L"dirigente", L"coordinatore", L"coordinatrice", L"firma", L"firmato",
-                  // Totals and averages.
-                  L"totale", L"totali", L"tot.", L"media"});
+                 // Titles: the school, the class, the year, the list.
+                 L"elenco", L"classe", L"sezione", L"sez.", L"anno", L"a.s.", L"istituto",
+                 L"scuola", L"liceo", L"plesso", L"registro", L"i.c.", L"i.i.s.", L"i.s.", L"i.t.",
+                 L"itis", L"ipsia", L"comprensivo", L"circolo", L"convitto",
+                 // The head's address: no pupil's surname is "Via".
+                 L"via", L"tel.", L"telefono", L"fax", L"e-mail", L"email", L"pec",
+                 // Who signs it.
+                 L"docente", L"docenti", L"insegnante", L"insegnanti", L"maestra", L"maestre",
+                 L"maestro", L"maestri", L"prof.", L"prof.ssa", L"dott.", L"dott.ssa", L"dirigente",
+                 L"coordinatore", L"coordinatrice", L"firma", L"firmato",
+                 // Totals and averages.
+                 L"totale", L"totali", L"tot.", L"media");
 }
 
 bool rigaDiServizio(const std::vector<Parola>& parole) {
@@ -223,13 +247,13 @@ bool rigaDiServizio(const std::vector<Parola>& parole) {
     }
     // The pupils named as a whole, with what they are of: "Alunni 1A",
     // "Alunni della 3B"; alone, the word may be a heading, or a surname.
-    if (parole.size() > 1 && unaDi(inMinuscolo(parole[0].testo),
-                                   {L"alunni", L"alunne", L"studenti", L"studentesse", L"allievi",
-                                    L"allieve", L"iscritti", L"iscritte"})) {
+    if (parole.size() > 1 &&
+        unaDi(inMinuscolo(parole[0].testo), L"alunni", L"alunne", L"studenti", L"studentesse",
+              L"allievi", L"allieve", L"iscritti", L"iscritte")) {
         return true;
     }
     // "Il Dirigente Scolastico", "La coordinatrice".
-    const bool articolo = unaDi(inMinuscolo(parole[0].testo), {L"il", L"la", L"lo", L"i", L"le"});
+    const bool articolo = unaDi(inMinuscolo(parole[0].testo), L"il", L"la", L"lo", L"i", L"le");
     return parolaDiServizio(parole[0].testo) ||
            (articolo && parole.size() > 1 && parolaDiServizio(parole[1].testo));
 }
@@ -240,15 +264,14 @@ bool marcaDiRitirato(const std::vector<Parola>& parole) {
         parola.erase(std::remove_if(parola.begin(), parola.end(),
                                     [](wchar_t c) { return c == L'(' || c == L')' || c == L','; }),
                      parola.end());
-        const bool ritirato = unaDi(
-            parola, {L"ritirato", L"ritirata", L"ritirati", L"ritirate", L"rit.", L"ritirato/a"});
+        const bool ritirato = unaDi(parola, L"ritirato", L"ritirata", L"ritirati", L"ritirate",
+                                    L"rit.", L"ritirato/a");
         // "Trasferito in altra scuola", not "trasferito da ...", who came.
-        const bool trasferito =
-            unaDi(parola, {L"trasferito", L"trasferita", L"trasferiti", L"trasferite", L"trasf.",
-                           L"trasferito/a"}) &&
-            (k + 1 == parole.size() ||
-             !unaDi(inMinuscolo(parole[k + 1].testo),
-                    {L"da", L"dal", L"dalla", L"dallo", L"dall'", L"dall’", L"dai", L"dalle"}));
+        const bool trasferito = unaDi(parola, L"trasferito", L"trasferita", L"trasferiti",
+                                      L"trasferite", L"trasf.", L"trasferito/a") &&
+                                (k + 1 == parole.size() ||
+                                 !unaDi(inMinuscolo(parole[k + 1].testo), L"da", L"dal", L"dalla",
+                                        L"dallo", L"dall'", L"dall’", L"dai", L"dalle"));
         if (ritirato || trasferito) {
             return true;
         }
@@ -327,7 +350,23 @@ Nome nomeDi(const std::vector<Parola>& parole, std::size_t campiMassimi) {
             ++campi;
             campo = parola.campo;
         }
-        nome.testo += (iniziato ? L" " : L"") + parola.testo;
+        if (iniziato) {
+            nome.testo += L' ';
+        }
+        nome.testo += parola.testo;
     }
     return nome;
+}
+
+bool frase(const std::vector<Parola>& parole) {
+    // A sentence's words are mostly in small letters, a row of a pupil's
+    // data, however long, mostly not: names, dates, codes.
+    if (parole.size() <= PAROLE_DI_UNA_FRASE) {
+        return false;
+    }
+    const auto minuscole =
+        static_cast<std::size_t>(std::count_if(parole.begin(), parole.end(), [](const Parola& p) {
+            return p.testo.front() >= L'a' && p.testo.front() <= L'z';
+        }));
+    return minuscole * 2 >= parole.size();
 }

@@ -2,7 +2,6 @@
 #define AVVIATORE_CLASSE_PAROLE_H
 
 #include <cstddef>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,13 +16,34 @@
 // and what shows nothing (unicode.h) left out.
 std::wstring pulito(std::wstring_view campo);
 
+// A field that pulito leaves as it is, as most of a list's are: printable
+// characters below the combining marks, blanks single and inside.
+bool giaPulito(std::wstring_view campo);
+
+// What `usa` gives of the field made clean: of the field itself, with no
+// copy, where it is already.
+template <typename Uso> auto conCampoPulito(std::wstring_view campo, Uso usa) {
+    if (giaPulito(campo)) {
+        return usa(campo);
+    }
+    const std::wstring fatto = pulito(campo);
+    return usa(std::wstring_view(fatto));
+}
+
+// A field that is empty once clean: blanks, or what shows nothing.
+bool vuoto(std::wstring_view campo);
+
 // The fields of a record, made clean, joined by a blank; empty ones left out.
 std::wstring uniti(const std::vector<std::wstring>& campi);
 
 // The word in lower case, for the capitals of Latin-1 too.
 std::wstring inMinuscolo(std::wstring_view parola);
 
-bool unaDi(std::wstring_view parola, std::initializer_list<std::wstring_view> elenco);
+// Whether the word is one of `parole`, each compared by its length as
+// written.
+template <std::size_t... N> bool unaDi(std::wstring_view parola, const wchar_t (&... parole)[N]) {
+    return ((parola == std::wstring_view(parole, N - 1)) || ...);
+}
 
 // ', ’, ‘, ʼ, ` and ´, as keyboards and word processors write an apostrophe.
 bool apostrofo(wchar_t c);
@@ -81,5 +101,10 @@ struct Nome {
     bool tagliato = false;
 };
 Nome nomeDi(const std::vector<Parola>& parole, std::size_t campiMassimi);
+
+// The words of a sentence or more: many, most in small letters, as a line
+// of a letter holds, where a class's line holds a name and a row of a
+// pupil's data names, dates and codes.
+bool frase(const std::vector<Parola>& parole);
 
 #endif

@@ -14,17 +14,17 @@ constexpr std::size_t NUMERI_MINIMI = 3;
 // The single field of a record, clean; nothing where it has more.
 std::optional<std::wstring> unicoCampo(const Riga& riga) {
     std::optional<std::wstring> unico;
+    const std::wstring* pieno = nullptr;
     for (const std::wstring& campo : riga.campi) {
-        std::wstring campoPulito = pulito(campo);
-        if (campoPulito.empty()) {
+        if (vuoto(campo)) {
             continue;
         }
-        if (unico) {
+        if (pieno != nullptr) {
             return std::nullopt;
         }
-        unico = std::move(campoPulito);
+        pieno = &campo;
     }
-    return unico;
+    return pieno == nullptr ? std::nullopt : std::optional(pulito(*pieno));
 }
 
 // Records `da` to `a`, each its own, as they are.

@@ -58,6 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
                 conIlFile("media_della_classe.xlsx", {L"", L"1-10"}), 0, {ingressoDi(PRIMI_DIECI)}),
         rifiutato("il_proprio_storico", L"C:\\Classi\\Estrazioni\\3B.csv",
                   datoDiProva("classi/storico.csv")),
+        // Names that are no class's: a timetable, a form's answers, a guide.
+        rifiutato("un_orario", L"C:\\Classi\\orario.xlsx", datoDiProva("classi/orario.xlsx")),
+        rifiutato("un_modulo", L"C:\\Classi\\risposte.csv",
+                  datoDiProva("classi/risposte_del_modulo.csv")),
+        rifiutato("la_guida", L"C:\\Classi\\LEGGIMI.txt", datoDiProva("classi/la_guida.txt")),
         // Given with <, nobody is there to choose.
         linux(
             "tre_classi_dall_ingresso", {},

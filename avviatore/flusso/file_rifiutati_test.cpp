@@ -49,12 +49,18 @@ INSTANTIATE_TEST_SUITE_P(
         rifiutato("xlsb", L"C:\\Classi\\3B.xlsb",
                   zipDi({{"[Content_Types].xml", "<Types/>"}, {"xl/workbook.bin", "x"}})),
         rifiutato("xlsx_finto", L"C:\\Classi\\3B.xlsx", "\x01\x02\x03\x04"),
-        rifiutato("rtf_di_wordpad", L"C:\\Classi\\3B.rtf", "{\\rtf1\\ansi Rossi\\par }"),
+        // A document that holds no name, and one of sentences, a letter.
+        rifiutato("documento_senza_classe", L"C:\\Classi\\3B.rtf",
+                  "{\\rtf1\\ansi 12/01/2027\\par 2026/27\\par }"),
+        rifiutato("una_lettera", L"C:\\Classi\\3B.rtf",
+                  "{\\rtf1\\ansi Gentili genitori,\\par le lezioni riprenderanno luned\\'ec 11 "
+                  "gennaio alle otto, come da calendario della scuola.\\par }"),
         // A page of the register that holds no class in its tables.
         rifiutato(
             "pagina_senza_classe", L"C:\\Classi\\3B.xls",
             "<!DOCTYPE html>\r\n<html><body><p>Circolare</p><table><tr><td>2026/27</td></tr>"),
-        rifiutato("pdf", L"C:\\Classi\\3B.pdf", "%PDF-1.7\n"),
+        // A PDF cut short after its first line.
+        rifiutato("pdf_rotto", L"C:\\Classi\\3B.pdf", "%PDF-1.7\n"),
         rifiutato("binario", L"C:\\Classi\\3B.txt", "\x01\x02\0\xFF\0\0\x10\x7F"s),
         // Decoded, a UTF-16 file may hold NUL, which no list does.
         rifiutato("nul_in_utf16", L"C:\\Classi\\3B.txt", "\xFF\xFER\0\0\0o\0"s),

@@ -29,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Where no list is but other files are, they are named all the same.
         windows("solo_altri_file", {},
                 [](Finta& f) {
-                    f.elenca(CLASSI, {L"3B.xlsb", L"3B.pdf", L"verbale.docx"});
+                    f.elenca(CLASSI, {L"3B.xlsb", L"leggimi.md", L"foto.jpg"});
                     f.righe = {L"Rossi", L"STOP", L""};
                     f.estrae({1, 1});
                     f.tasti.push_back(ESC);

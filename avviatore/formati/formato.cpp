@@ -172,11 +172,15 @@ std::optional<Formato> formatoDelNome(std::wstring_view nome) {
     return std::nullopt;
 }
 
+bool documento(Formato formato) {
+    return formato == Formato::pagina || formato == Formato::docx || formato == Formato::doc ||
+           formato == Formato::odt || formato == Formato::rtf || formato == Formato::pdf;
+}
+
 const std::initializer_list<std::wstring_view> ESTENSIONI_DI_CLASSE = {
-    L"txt", L"csv", L"tsv", L"xlsx", L"xlsm", L"ods", L"fods", L"xls", L"xml", L"htm", L"html"};
+    L"txt", L"csv", L"xlsx", L"xls", L"ods", L"docx", L"doc", L"odt", L"rtf", L"pdf", L"html"};
 
 bool nomeDiClasse(std::wstring_view nome) {
-    const std::wstring estensione = estensioneDi(nome);
-    return std::find(ESTENSIONI_DI_CLASSE.begin(), ESTENSIONI_DI_CLASSE.end(), estensione) !=
-           ESTENSIONI_DI_CLASSE.end();
+    const std::optional<Formato> formato = formatoDelNome(nome);
+    return formato && *formato != Formato::xlsb;
 }

@@ -37,12 +37,17 @@ Formato formatoDi(std::string_view byte, std::wstring_view nome);
 // and .tsv, nothing for an extension no list comes from.
 std::optional<Formato> formatoDelNome(std::wstring_view nome);
 
+// A kind of document, a page or a PDF, whose tables and paragraphs are its
+// parts, as a workbook's sheets are.
+bool documento(Formato formato);
+
 // The endings of the files the launcher reads a class from, as the texts
-// list them: text, workbooks and the web pages that online registers
-// export (.xls among them).
+// name them, the ones teachers know: text, workbooks, documents, PDF and
+// the web pages that online registers export; their variants (.tsv,
+// .xlsm, .fods, .htm...) are read too.
 extern const std::initializer_list<std::wstring_view> ESTENSIONI_DI_CLASSE;
 
-// A name of such a file.
+// A name of a file of a kind the launcher reads a class from.
 bool nomeDiClasse(std::wstring_view nome);
 
 #endif

@@ -37,7 +37,7 @@ std::wstring formati() {
     std::wstring tutte = uniti(estensioni);
     // "o", as a choice of one.
     tutte.replace(tutte.rfind(L" e "), 3, L" o ");
-    return L"(" + tutte + L")";
+    return L"(come " + tutte + L")";
 }
 
 std::wstring uniti(const std::vector<std::wstring>& nomi) {

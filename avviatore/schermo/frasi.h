@@ -25,8 +25,8 @@ std::wstring ilFile(const std::wstring& nome);
 // What mends a program that is missing or broken.
 std::wstring rimedio(Sistema sistema);
 
-// The files a class is read from, by their endings, in brackets:
-// "(.txt, .csv, ... o .html)".
+// The files a class is read from, by the endings teachers know, in
+// brackets: "(come .txt, .csv, ... o .html)".
 std::wstring formati();
 
 // Names one after the other: "Cognome", "Cognome e Nome", "A, B e C".

@@ -46,9 +46,9 @@ std::wstring comeSalvare(Formato formato, Sistema sistema) {
     case Formato::doc:
     case Formato::odt:
     case Formato::rtf:
-        consiglio = L"Salvatelo come testo: da Word con \"File\", \"Salva con nome\" e come tipo "
-                    L"\"Testo normale\"; da WordPad come \"Documento di testo\"; da LibreOffice "
-                    L"Writer come \"Testo\".\n";
+        consiglio =
+            L"Scrivete nel documento l'elenco della classe, in una tabella con una riga per "
+            L"alunno o un alunno per riga, o copiatene i nomi in un file di testo.\n";
         break;
     case Formato::pagina:
         consiglio = L"Dal registro elettronico, esportate l'elenco della classe come foglio di "
@@ -77,15 +77,13 @@ std::wstring inBreve(const std::wstring& nome) {
     switch (formatoDelNome(nome).value_or(Formato::binario)) {
     case Formato::xlsb:
         return L"da Excel, salvatelo come \"Cartella di lavoro di Excel\" (.xlsx)";
+    case Formato::pagina:
+        return L"esportate dal registro l'elenco come foglio di Excel";
     case Formato::docx:
     case Formato::doc:
     case Formato::odt:
     case Formato::rtf:
-        return L"salvatelo come testo (\"Testo normale\")";
-    case Formato::pagina:
-        return L"esportate dal registro l'elenco come foglio di Excel";
     case Formato::pdf:
-        return L"copiate i nomi in un file di testo";
     case Formato::xlsx:
     case Formato::xls:
     case Formato::xml2003:
@@ -124,13 +122,13 @@ std::wstring nonEUnElenco(const std::wstring& nome, Formato formato, Sistema sis
     case Formato::doc:
     case Formato::odt:
     case Formato::rtf:
-        testo += L" è un documento, non un elenco.";
+        testo += L" è un documento senza un elenco di alunni.";
         break;
     case Formato::ufficio:
         testo += L" è un documento di Office o di LibreOffice, non un elenco.";
         break;
     case Formato::pdf:
-        testo += L" è un PDF, non un elenco.";
+        testo += L" è un PDF senza un elenco di alunni.";
         break;
     case Formato::pagina:
         testo += L" è una pagina web, come la salva il browser o il registro elettronico, senza "
@@ -144,10 +142,25 @@ std::wstring nonEUnElenco(const std::wstring& nome, Formato formato, Sistema sis
     return testo + L"\n" + comeSalvare(formato, sistema) + L"\n";
 }
 
+// What a file whose kind is `formato` holds a class in, as a reader of it
+// would name it.
+std::wstring cheCosaTiene(Formato formato) {
+    if (formato == Formato::pdf) {
+        return L"nessuna pagina";
+    }
+    return documento(formato) ? L"il testo" : L"nessun foglio";
+}
+
 std::wstring illeggibile(const std::wstring& nome, Formato formato, ProblemaDelLibro problema,
                          Sistema sistema) {
     switch (problema) {
     case ProblemaDelLibro::cifrato:
+        if (formato == Formato::pdf) {
+            return ilFile(nome) +
+                   L" è un PDF che chiede una password per aprirsi, e qui non si "
+                   L"legge.\n" +
+                   comeSalvare(formato, sistema) + L"\n";
+        }
         return nonEUnElenco(nome, Formato::protetto, sistema);
     case ProblemaDelLibro::troppoGrande:
         return ilFile(nome) + L", aperto, è troppo grande per essere l'elenco di una classe.\n";
@@ -171,8 +184,8 @@ std::wstring illeggibile(const std::wstring& nome, Formato formato, ProblemaDelL
     case ProblemaDelLibro::nessuno:
         break;
     }
-    return ilFile(nome) + L" è danneggiato: non se ne riescono a leggere i fogli.\n" +
-           comeSalvare(formato, sistema) + L"\n";
+    return ilFile(nome) + L" è danneggiato: non se ne riesce a leggere " + cheCosaTiene(formato) +
+           L".\n" + comeSalvare(formato, sistema) + L"\n";
 }
 
 std::wstring troppiAlunni(const std::wstring& nome, std::size_t alunni) {
@@ -186,10 +199,33 @@ std::wstring rigaLunga(const std::wstring& nome, std::size_t riga, std::size_t c
            L" caratteri. Un elenco ha un alunno per riga.\n";
 }
 
-std::wstring storico(const std::wstring& nome, Sistema sistema) {
-    return ilFile(nome) + L" è il registro delle estrazioni che " + avviatore(sistema) +
-           L" tiene per una classe, non l'elenco dei suoi alunni. Aprite il file della classe, "
-           L"che sta nella cartella sopra Estrazioni.\n";
+// A file of names that are no class's, by what they are.
+std::wstring altraCosa(const std::wstring& nome, Natura natura, Sistema sistema) {
+    std::wstring testo = ilFile(nome);
+    switch (natura) {
+    case Natura::storico:
+        return testo + L" è il registro delle estrazioni che " + avviatore(sistema) +
+               L" tiene per una classe, non l'elenco dei suoi alunni. Aprite il file della "
+               L"classe, che sta nella cartella sopra Estrazioni.\n";
+    case Natura::orario:
+        testo += L" sembra l'orario delle lezioni, non l'elenco di una classe.";
+        break;
+    case Natura::modulo:
+        testo += L" sembra l'insieme delle risposte a un modulo, non l'elenco di una classe.";
+        break;
+    case Natura::prosa:
+        testo += L" è un testo da leggere, come una lettera o una guida, non l'elenco di una "
+                 L"classe.";
+        break;
+    case Natura::voti:
+    case Natura::classe:
+        testo += L" non sembra l'elenco di una classe.";
+        break;
+    }
+    return testo +
+           L"\nAprite il file con l'elenco della classe, o copiatene i nomi in un file di "
+           L"testo, un alunno per riga.\n" +
+           comeDareIlFile(sistema) + L" salvato.\n";
 }
 
 // The lines numbered `numeri`, as a sentence begins with them: "La riga 7",
@@ -287,8 +323,8 @@ std::wstring letturaFallita(const std::wstring& nome, const ProblemaDiLettura& p
         return troppiAlunni(nome, problema.quanti);
     case ProblemaDiLettura::Tipo::rigaLunga:
         return rigaLunga(nome, problema.riga, problema.quanti);
-    case ProblemaDiLettura::Tipo::storico:
-        return storico(nome, sistema);
+    case ProblemaDiLettura::Tipo::nonEUnaClasse:
+        return altraCosa(nome, problema.natura, sistema);
     }
     return nonEUnElenco(nome, problema.formato, sistema);
 }
