@@ -196,6 +196,6 @@ FileComposto::catena(std::uint32_t inizio, std::optional<std::uint64_t> dimensio
     if (dati.size() < fino && dimensione) {
         return ProblemaDelLibro::danneggiato;
     }
-    dati.resize(std::min<std::uint64_t>(dati.size(), fino));
+    dati.resize(static_cast<std::size_t>(std::min<std::uint64_t>(dati.size(), fino)));
     return dati;
 }

@@ -55,13 +55,15 @@ class Registri {
   public:
     Registri(std::string_view flusso, std::size_t inizio) : flusso_(flusso), k_(inizio) {}
     std::optional<Registro> prossimo() {
-        const std::optional<std::uint64_t> tipo = numeroInByte(flusso_, k_, 2);
-        const std::optional<std::uint64_t> lunghezza = numeroInByte(flusso_, k_ + 2, 2);
-        if (!tipo || !lunghezza || flusso_.size() - k_ - 4 < *lunghezza) {
+        if (flusso_.size() < k_ || flusso_.size() - k_ < 4) {
             return std::nullopt;
         }
-        Registro registro{static_cast<std::uint16_t>(*tipo), flusso_.substr(k_ + 4, *lunghezza)};
-        k_ += 4 + *lunghezza;
+        const std::size_t lunghezza = due(flusso_, k_ + 2);
+        if (flusso_.size() - k_ - 4 < lunghezza) {
+            return std::nullopt;
+        }
+        Registro registro{due(flusso_, k_), flusso_.substr(k_ + 4, lunghezza)};
+        k_ += 4 + lunghezza;
         return registro;
     }
     // The type of the record that comes next; 0 at the end.
@@ -155,8 +157,11 @@ std::optional<std::wstring> stringaBiff8(Pezzi& pezzi, std::size_t cifre) {
     if (!corse || !estesa) {
         return std::nullopt;
     }
-    std::optional<std::wstring> testo = pezzi.caratteri(*quanti, (*segni & 0x01) != 0);
-    if (!testo || !pezzi.salta(4 * *corse) || !pezzi.salta(*estesa)) {
+    std::optional<std::wstring> testo =
+        pezzi.caratteri(static_cast<std::size_t>(*quanti), (*segni & 0x01) != 0);
+    // Two bytes and four, as many as a size holds on any system.
+    if (!testo || !pezzi.salta(4 * static_cast<std::size_t>(*corse)) ||
+        !pezzi.salta(static_cast<std::size_t>(*estesa))) {
         return std::nullopt;
     }
     return testo;
@@ -173,7 +178,7 @@ std::optional<std::wstring> stringa(std::string_view dati, std::size_t cifre, bo
     if (!quanti || dati.size() - cifre < *quanti) {
         return std::nullopt;
     }
-    return daWindows1252(dati.substr(cifre, *quanti));
+    return daWindows1252(dati.substr(cifre, static_cast<std::size_t>(*quanti)));
 }
 
 // A number as the screen reads it: a whole one without its decimals.
