@@ -13,7 +13,7 @@ TRE=("De Luca Giulia" "Forlì Nicolò" "Rossi Mario")
 
 # righe_scritte FILE: how many rows of FILE are draws from 3C.txt.
 righe_scritte() {
-    grep -c ';3C.txt'$'\r''$' "$1" || true
+    grep -c ';3C.txt;[0-9a-f]*'$'\r''$' "$1" || true
 }
 # una_estrazione [FILE]: the launcher on FILE (3C.txt) draws once, and Esc
 # closes it, once what it says of the record is read.

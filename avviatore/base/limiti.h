@@ -47,6 +47,12 @@ constexpr std::size_t USCITA_DEL_PROGRAMMA = std::size_t{64} << 10;
 // The file that keeps a class's round: a round of a hundred pupils is a
 // few KiB.
 constexpr std::size_t FILE_DEL_GIRO = std::size_t{1} << 20;
+// A row of the record, as a round keeps it to be written: a draw's is a
+// hundred bytes or so.
+constexpr std::size_t RIGA_DELLO_STORICO = 4096;
+// How long a draw waits for another window to let go of the round: a
+// window holds it for a draw, a fraction of a second.
+constexpr std::chrono::milliseconds ATTESA_DEL_GIRO{5000};
 
 } // namespace limiti
 

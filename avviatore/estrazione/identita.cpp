@@ -30,6 +30,16 @@ std::wstring senzaCopia(std::wstring nome) {
     return inizio == 0 ? nome : nome.erase(inizio, punto - inizio);
 }
 
+// The readable part of a name of the state's files, and the mark after it.
+std::wstring nomeNelloStatoCon(const IdentitaDellaClasse& identita, const std::string& marca) {
+    std::wstring leggibile;
+    for (const wchar_t c : identita.nome.substr(0, CARATTERI_NEL_NOME)) {
+        const bool semplice = lettera(c) || cifra(c) || c == L'.' || c == L'-' || c == L'_';
+        leggibile += semplice ? c : L'_';
+    }
+    return leggibile + L"." + std::wstring(marca.begin(), marca.end());
+}
+
 } // namespace
 
 std::string segno(std::string_view testo) {
@@ -50,11 +60,21 @@ IdentitaDellaClasse identitaDi(const std::wstring& file, const Parte& parte, Sis
 }
 
 std::wstring nomeNelloStato(const IdentitaDellaClasse& identita) {
-    std::wstring leggibile;
-    for (const wchar_t c : identita.nome.substr(0, CARATTERI_NEL_NOME)) {
-        const bool semplice = lettera(c) || cifra(c) || c == L'.' || c == L'-' || c == L'_';
-        leggibile += semplice ? c : L'_';
+    return nomeNelloStatoCon(identita, segno(inUtf8Esatto(identita.nome + L'\n' + identita.parte)));
+}
+
+std::wstring nomeDelGiro(const IdentitaDellaClasse& identita, const std::vector<Alunno>& alunni) {
+    // The names in one case and order, as a round matches them.
+    std::vector<std::wstring> nomi;
+    for (const Alunno& alunno : alunni) {
+        std::wstring nome = alunno.nome;
+        std::transform(nome.begin(), nome.end(), nome.begin(), minuscolaLatina);
+        nomi.push_back(std::move(nome));
     }
-    const std::string marca = segno(inUtf8Esatto(identita.nome + L'\n' + identita.parte));
-    return leggibile + L"." + std::wstring(marca.begin(), marca.end());
+    std::sort(nomi.begin(), nomi.end());
+    std::wstring tutti;
+    for (const std::wstring& nome : nomi) {
+        tutti += nome + L'\n';
+    }
+    return nomeNelloStatoCon(identita, segno(inUtf8Esatto(tutti)));
 }

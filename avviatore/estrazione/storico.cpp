@@ -1,5 +1,7 @@
 #include "storico.h"
 
+#include "elenco.h"
+#include "limiti.h"
 #include "percorsi.h"
 #include "unicode.h"
 
@@ -27,6 +29,26 @@ std::string campo(const std::wstring& testo) {
     return citato + "\"";
 }
 
+// A part of a file as the name of its record says it: its sheet's name,
+// or its table's or its block's title, or else its place; what no file's
+// name may hold made '_'.
+std::wstring nomeDellaParte(const Parte& parte) {
+    constexpr std::size_t CARATTERI = 40;
+    std::wstring nome = parte.nome;
+    if (nome.empty()) {
+        nome = (parte.tipo == Parte::Tipo::tabella ? L"tabella " : L"parte ") +
+               std::to_wstring(parte.ordine);
+    }
+    nome = nome.substr(0, CARATTERI);
+    for (wchar_t& c : nome) {
+        if (c < L' ' || invisibile(static_cast<char32_t>(c)) ||
+            std::wstring_view(L"\\/:*?\"<>|").find(c) != std::wstring_view::npos) {
+            c = L'_';
+        }
+    }
+    return nome;
+}
+
 std::string dueCifre(int n) {
     char testo[8];
     std::snprintf(testo, sizeof testo, "%02d", n);
@@ -39,113 +61,110 @@ std::wstring cartellaDelloStorico(const std::wstring& file, Sistema sistema) {
     return unisci(cartellaDi(file, sistema), L"Estrazioni", sistema);
 }
 
-std::wstring fileDelloStorico(const std::wstring& file, Sistema sistema) {
+std::wstring fileDelloStorico(const std::wstring& file, const Parte& parte, Sistema sistema) {
     std::wstring nome = nomeDelFile(file, sistema);
     const std::size_t punto = nome.rfind(L'.');
     if (punto != std::wstring::npos && punto > 0) {
         nome.erase(punto);
     }
+    if (parte.tipo != Parte::Tipo::tutto) {
+        nome += L" - " + nomeDellaParte(parte);
+    }
     return unisci(cartellaDelloStorico(file, sistema), nome + L".csv", sistema);
 }
 
 std::string inizioDelloStorico() {
-    return "\xEF\xBB\xBF"
-           "Data;Ora;N.;Primo estratto;N.;Secondo estratto;Elenco\r\n";
+    return "\xEF\xBB\xBF" + std::string(COLONNE_DELLO_STORICO) + ";Estrazione\r\n";
 }
 
 std::string rigaDelloStorico(const DataEOra& quando, const std::vector<Alunno>& estratti,
-                             const std::wstring& elenco) {
+                             const std::wstring& elenco, const std::string& estrazione) {
     std::string riga = dueCifre(quando.giorno) + "/" + dueCifre(quando.mese) + "/" +
                        std::to_string(quando.anno) + ";" + dueCifre(quando.ora) + ":" +
                        dueCifre(quando.minuto);
     for (const Alunno& alunno : estratti) {
         riga += ";" + std::to_string(alunno.numero) + ";" + campo(alunno.nome);
     }
-    return riga + ";" + campo(elenco) + "\r\n";
+    return riga + ";" + campo(elenco) + ";" + estrazione + "\r\n";
 }
 
 StoricoDellaClasse::StoricoDellaClasse(Disco& disco, Sistema sistema, const std::wstring& file,
-                                       std::wstring elenco, GiroDellaClasse* giro)
-    : disco_(disco), sistema_(sistema), storico_(fileDelloStorico(file, sistema)),
-      elenco_(std::move(elenco)), giro_(giro) {}
+                                       const Parte& parte, std::wstring elenco)
+    : disco_(disco), sistema_(sistema), storico_(fileDelloStorico(file, parte, sistema)),
+      elenco_(std::move(elenco)) {}
 
-std::vector<std::string> StoricoDellaClasse::scrivi(const std::wstring& storico,
-                                                    std::vector<std::string> righe) {
+RigaInAttesa StoricoDellaClasse::riga(const DataEOra& quando, const std::vector<Alunno>& estratti,
+                                      const std::string& estrazione) const {
+    return {estrazione, rigaDelloStorico(quando, estratti, elenco_, estrazione)};
+}
+
+StoricoDellaClasse::Scritte StoricoDellaClasse::scrivi(GiroDellaClasse::Turno& turno,
+                                                       const RigaInAttesa* nuova) {
+    std::vector<RigaInAttesa> righe = turno.inAttesa();
+    if (nuova != nullptr) {
+        righe.push_back(*nuova);
+    }
+    if (righe.empty()) {
+        return {true, false};
+    }
+    const std::wstring percorso = percorsoDelSistema(storico_, sistema_);
+    // Of those that waited, any whose writing was cut short after the
+    // record took it, before the round let it go, is there already.
+    std::vector<std::string> presenti;
+    if (!turno.inAttesa().empty()) {
+        if (const Esito<std::string> scritto =
+                disco_.leggiProprio(percorso, limiti::FILE_MASSIMO)) {
+            for (const RigaInAttesa& riga : turno.inAttesa()) {
+                if (scritto->find(";" + riga.estrazione + "\r\n") != std::string::npos) {
+                    presenti.push_back(riga.estrazione);
+                }
+            }
+        }
+    }
     std::string tutte;
-    for (const std::string& riga : righe) {
-        tutte += riga;
+    std::vector<std::string> estrazioni;
+    for (const RigaInAttesa& riga : righe) {
+        estrazioni.push_back(riga.estrazione);
+        if (std::find(presenti.begin(), presenti.end(), riga.estrazione) == presenti.end()) {
+            tutte += riga.riga;
+        }
     }
-    const Esito<Creazione> cartella =
-        disco_.creaCartella(percorsoDelSistema(cartellaDi(storico, sistema_), sistema_));
-    if (!cartella) {
-        guasto_ = cartella.perche();
-        return righe;
+    Esito<Fatto> scritte = Fatto{};
+    if (!tutte.empty()) {
+        const Esito<Creazione> cartella =
+            disco_.creaCartella(percorsoDelSistema(cartellaDi(storico_, sistema_), sistema_));
+        scritte = cartella ? disco_.aggiungiRighe(percorso, inizioDelloStorico(), tutte)
+                           : Esito<Fatto>(cartella.perche());
     }
-    const Esito<Fatto> scritte =
-        disco_.aggiungiRighe(percorsoDelSistema(storico, sistema_), inizioDelloStorico(), tutte);
     if (!scritte) {
         guasto_ = scritte.perche();
-        return righe;
-    }
-    return {};
-}
-
-std::vector<std::wstring> StoricoDellaClasse::riprendi() {
-    std::vector<std::wstring> scritti;
-    if (giro_ == nullptr) {
-        return scritti;
-    }
-    static_cast<void>(giro_->scriviInAttesa(
-        storico_, {}, [&](const std::wstring& storico, std::vector<std::string> righe) {
-            std::vector<std::string> restano = scrivi(storico, std::move(righe));
-            if (restano.empty()) {
-                scritti.push_back(storico);
-            } else if (storico == storico_) {
-                inAttesa_ = restano.size();
-                nonScritto_ = true;
-            }
-            return restano;
-        }));
-    return scritti;
-}
-
-Registrato StoricoDellaClasse::registra(const DataEOra& quando,
-                                        const std::vector<Alunno>& estratti) {
-    qui_.push_back(rigaDelloStorico(quando, estratti, elenco_));
-    bool provato = false;
-    bool scritte = false;
-    const auto prova = [&](const std::wstring& storico, std::vector<std::string> righe) {
-        std::vector<std::string> restano = scrivi(storico, std::move(righe));
-        if (storico == storico_) {
-            provato = true;
-            scritte = restano.empty();
-            inAttesa_ = restano.size();
+        turno.scritte(presenti);
+        if (nuova != nullptr) {
+            turno.aspetta(*nuova);
         }
-        return restano;
-    };
-    // With the round, under its lock, which keeps those that wait; where
-    // the round cannot be kept, here, where they wait until the window
-    // closes.
-    const bool conIlGiro = giro_ != nullptr && giro_->scriviInAttesa(storico_, qui_, prova);
-    if (!conIlGiro && !provato) {
-        qui_ = prova(storico_, std::move(qui_));
-    } else if (conIlGiro || scritte) {
-        qui_.clear();
+        return {false, false};
     }
-    if (!scritte) {
+    turno.scritte(estrazioni);
+    return {true, !tutte.empty()};
+}
+
+bool StoricoDellaClasse::riprendi(GiroDellaClasse::Turno& turno) {
+    if (turno.inAttesa().empty()) {
+        return false;
+    }
+    const Scritte scritte = scrivi(turno, nullptr);
+    nonScritto_ = !scritte.tutte;
+    return scritte.aggiunte;
+}
+
+Registrato StoricoDellaClasse::registra(GiroDellaClasse::Turno& turno, const RigaInAttesa& nuova) {
+    const bool prima = !turno.inAttesa().empty();
+    if (!scrivi(turno, &nuova).tutte) {
         const bool detto = nonScritto_;
         nonScritto_ = true;
         return {detto ? Registrato::Come::ancoraNonScritto : Registrato::Come::nonScritto, guasto_};
     }
-    const bool ripreso = nonScritto_;
+    const bool ripreso = nonScritto_ && prima;
     nonScritto_ = false;
     return {ripreso ? Registrato::Come::diNuovoScritto : Registrato::Come::scritto, {}};
-}
-
-InAttesa StoricoDellaClasse::inAttesa() const {
-    InAttesa attesa;
-    attesa.righe = nonScritto_ ? std::max(inAttesa_, qui_.size()) : 0;
-    attesa.conIlGiro = qui_.empty();
-    attesa.perse = qui_;
-    return attesa;
 }

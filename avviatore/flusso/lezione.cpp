@@ -1,6 +1,7 @@
 #include "lezione.h"
 
 #include "elenco.h"
+#include "identita.h"
 #include "impaginazione.h"
 #include "limiti.h"
 #include "partecipanti.h"
@@ -8,6 +9,7 @@
 #include "regole.h"
 #include "testi.h"
 #include "testo.h"
+#include "unicode.h"
 
 #include <algorithm>
 #include <iterator>
@@ -68,11 +70,15 @@ Lezione::Lezione(Contesto& contesto, Sorteggiatore& sorteggiatore, const Classe&
     if (!classe.file) {
         return;
     }
-    giro_.emplace(contesto.piattaforma, contesto.sistema, *classe.file, classe.parte,
-                  classe.alunni);
+    giro_.emplace(contesto.piattaforma, contesto.piattaforma, contesto.sistema, *classe.file,
+                  classe.parte, classe.alunni);
     storico_.emplace(
-        contesto.piattaforma, contesto.sistema, *classe.file,
-        testi::nomeDellElenco(nomeDelFile(*classe.file, contesto.sistema), classe.parte), &*giro_);
+        contesto.piattaforma, contesto.sistema, *classe.file, classe.parte,
+        testi::nomeDellElenco(nomeDelFile(*classe.file, contesto.sistema), classe.parte));
+}
+
+GiroDellaClasse::Turno Lezione::turno() {
+    return giro_->turno([this] { contesto_.dialogo.scrivi(testi::attesaDelGiro()); });
 }
 
 bool Lezione::apri() {
@@ -80,19 +86,35 @@ bool Lezione::apri() {
         return false;
     }
     Dialogo& dialogo = contesto_.dialogo;
-    const GiroAperto aperto = giro_->apri();
-    for (const std::wstring& storico : storico_->riprendi()) {
-        dialogo.scrivi(testi::storicoRipreso(storico));
+    // The rows that waited in a round of 1.3.0 were for the one record of
+    // the whole file.
+    const GiroAperto aperto =
+        giro_->apri(fileDelloStorico(*classe_.file, Parte{}, contesto_.sistema));
+    if (!giro_->inAttesa().empty()) {
+        GiroDellaClasse::Turno adesso = turno();
+        if (storico_->riprendi(adesso)) {
+            dialogo.scrivi(testi::storicoRipreso(storico_->file()));
+        }
+        tenuto(adesso.tieni());
     }
     switch (aperto.come) {
     case GiroAperto::Come::nuovo:
         return false;
-    case GiroAperto::Come::illeggibile:
-        dialogo.scrivi(testi::giroIlleggibile());
+    case GiroAperto::Come::piuNuovo:
+        dialogo.scrivi(testi::giroPiuNuovo(contesto_.sistema));
         return false;
     case GiroAperto::Come::nonTenuto:
         dialogo.scrivi(testi::giroNonSalvato(aperto.guasto));
         return false;
+    case GiroAperto::Come::rovinato:
+        dialogo.scrivi(testi::giroRovinato(
+            aperto.messoDaParte ? std::optional(percorsoSemplice(*aperto.messoDaParte))
+                                : std::nullopt,
+            aperto.usciti.size()));
+        if (aperto.usciti.empty()) {
+            return false;
+        }
+        break;
     case GiroAperto::Come::inCorso:
         break;
     }
@@ -108,15 +130,16 @@ bool Lezione::apri() {
         }
         if (minuscola(risposta[inizio]) == L'n') {
             dialogo.scrivi(testi::giroNuovo());
-            tenuto(giro_->nuovo());
+            GiroDellaClasse::Turno nuovo = turno();
+            nuovo.nuovo();
+            tenuto(nuovo.tieni());
             return false;
         }
         domanda = testi::ancoraGiro();
     }
 }
 
-void Lezione::estrai(std::vector<Alunno> presenti, std::vector<Alunno> partecipanti,
-                     Azione prima) {
+void Lezione::estrai(std::vector<Alunno> presenti, std::vector<Alunno> partecipanti, Azione prima) {
     presenti_ = std::move(presenti);
     for (Azione azione = prima; azione != Azione::chiudi; azione = dopoLEstrazione()) {
         if (azione == Azione::vista) {
@@ -130,14 +153,22 @@ void Lezione::estrai(std::vector<Alunno> presenti, std::vector<Alunno> partecipa
             continue;
         }
         const bool nelGiro = azione == Azione::giro;
-        const std::vector<Alunno> tra = nelGiro ? delGiro() : partecipanti;
+        // The round as it is kept now, another window's draws in it, held
+        // until this draw is in it: each window's R draws among those that
+        // none has drawn.
+        std::optional<GiroDellaClasse::Turno> adesso;
+        if (giro_) {
+            adesso.emplace(turno());
+            usciti_ = adesso->usciti();
+        }
+        const std::vector<Alunno> tra = nelGiro ? delGiro(adesso) : partecipanti;
         if (partecipanti.size() > MASSIMO) {
             partecipanti = tra;
         }
         const std::vector<Alunno> sorteggiati = sorteggiatore_.estraiTra(tra);
         // The one left comes out once, though the program names them twice.
         const bool soloUno = nelGiro && tra.size() == 1;
-        usciti(sorteggiati, soloUno ? tra : sorteggiati);
+        usciti(adesso, sorteggiati, soloUno ? tra : sorteggiati);
         mostrata_ = soloUno ? Mostrata{testi::restaSolo(), tra, L""}
                             : Mostrata{nelGiro ? testi::giro(tra.size()) : testi::estrazione(),
                                        sorteggiati, dopoGliEstratti(sorteggiati, tra)};
@@ -173,24 +204,49 @@ void Lezione::mostra() {
 }
 
 void Lezione::tenuto(const GiroTenuto& tenuto) {
-    if (tenuto.come == GiroTenuto::Come::nonTenuto) {
+    switch (tenuto.come) {
+    case GiroTenuto::Come::nonTenuto:
         contesto_.dialogo.scrivi(testi::giroNonSalvato(tenuto.guasto));
+        break;
+    case GiroTenuto::Come::occupato:
+        contesto_.dialogo.scrivi(testi::giroOccupato());
+        break;
+    case GiroTenuto::Come::tenuto:
+    case GiroTenuto::Come::ancoraNonTenuto:
+    case GiroTenuto::Come::lasciato:
+        break;
     }
     usciti_ = giro_->usciti();
 }
 
-void Lezione::usciti(const std::vector<Alunno>& estratti,
-                        const std::vector<Alunno>& registrati) {
-    if (!giro_) {
+std::string Lezione::nuovaEstrazione() {
+    // The system's randomness, or else what this draw alone is: its
+    // second, its class and its count in this window.
+    Piattaforma& piattaforma = contesto_.piattaforma;
+    ++estrazioni_;
+    const std::optional<std::uint64_t> caso = piattaforma.casuale();
+    const std::string quale = std::to_string(piattaforma.secondo()) + "\n" +
+                              std::to_string(estrazioni_) + "\n" + inUtf8Esatto(*classe_.file) +
+                              "\n" + std::to_string(caso.value_or(0));
+    return segno(quale);
+}
+
+void Lezione::usciti(std::optional<GiroDellaClasse::Turno>& adesso,
+                     const std::vector<Alunno>& estratti, const std::vector<Alunno>& registrati) {
+    if (!adesso) {
         // Once each, though drawn twice.
         std::copy_if(estratti.begin(), estratti.end(), std::back_inserter(usciti_),
                      [this](const Alunno& alunno) { return !alunnoTra(usciti_, alunno); });
         return;
     }
-    tenuto(giro_->esce(estratti));
+    // The row first, in the record or waiting in the round, then the
+    // pupils out, in the one write of the round this draw makes.
     Piattaforma& piattaforma = contesto_.piattaforma;
-    const Registrato registrato =
-        storico_->registra(piattaforma.dataEOra(piattaforma.secondo()), registrati);
+    const RigaInAttesa riga =
+        storico_->riga(piattaforma.dataEOra(piattaforma.secondo()), registrati, nuovaEstrazione());
+    const Registrato registrato = storico_->registra(*adesso, riga);
+    adesso->esce(estratti);
+    tenuto(adesso->tieni());
     switch (registrato.come) {
     case Registrato::Come::nonScritto:
         contesto_.dialogo.scrivi(testi::storicoNonScritto(storico_->file(), registrato.guasto));
@@ -205,20 +261,22 @@ void Lezione::usciti(const std::vector<Alunno>& estratti,
 }
 
 void Lezione::primaDiChiudere() {
-    if (!storico_) {
+    if (!giro_ || giro_->inAttesa().empty()) {
         return;
     }
-    const InAttesa attesa = storico_->inAttesa();
-    if (attesa.righe == 0) {
-        return;
+    const std::vector<RigaInAttesa>& inAttesa = giro_->inAttesa();
+    if (giro_->tenuto()) {
+        contesto_.dialogo.scrivi(testi::storicoInAttesa(storico_->file(), inAttesa.size()));
+    } else {
+        std::vector<std::string> righe;
+        std::transform(inAttesa.begin(), inAttesa.end(), std::back_inserter(righe),
+                       [](const RigaInAttesa& riga) { return riga.riga; });
+        contesto_.dialogo.scrivi(testi::storicoPerso(storico_->file(), righe));
     }
-    contesto_.dialogo.scrivi(attesa.conIlGiro
-                                 ? testi::storicoInAttesa(storico_->file(), attesa.righe)
-                                 : testi::storicoPerso(storico_->file(), attesa.perse));
     contesto_.dialogo.attendiPrimaDiChiudere();
 }
 
-std::vector<Alunno> Lezione::delGiro() {
+std::vector<Alunno> Lezione::delGiro(std::optional<GiroDellaClasse::Turno>& adesso) {
     // Those present not yet drawn; where more are left than the program
     // reads, those of the group chosen among them not yet drawn, and once
     // they are all drawn a group chosen again; once every pupil present is
@@ -232,11 +290,10 @@ std::vector<Alunno> Lezione::delGiro() {
     gruppo_.clear();
     if (tra.empty()) {
         const std::vector<Alunno> restano = senza(usciti_, presenti_);
-        if (giro_) {
-            tenuto(giro_->ricomincia(restano));
-        } else {
-            usciti_ = restano;
+        if (adesso) {
+            adesso->ricomincia(restano);
         }
+        usciti_ = restano;
         contesto_.dialogo.scrivi(
             testi::giroDaCapo(numeriDi(senza(senza(classe_.alunni, presenti_), usciti_))));
         tra = presenti_;

@@ -9,6 +9,7 @@
 #include "vista.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,15 +49,20 @@ class Lezione {
                              Azione prima);
 
   private:
-    // The pupils R draws among.
-    std::vector<Alunno> delGiro();
+    // The round's turn, the wait for another window said.
+    GiroDellaClasse::Turno turno();
+    // The pupils R draws among, on the round of the turn `adesso`.
+    std::vector<Alunno> delGiro(std::optional<GiroDellaClasse::Turno>& adesso);
     // The key pressed after a draw.
     Azione dopoLEstrazione();
     // The last draw, on the screen, as the teacher wants it shown.
     void mostra();
-    // The pupils of a draw come out in the round, kept, and `registrati`
-    // go into the record.
-    void usciti(const std::vector<Alunno>& estratti, const std::vector<Alunno>& registrati);
+    // The pupils of a draw come out in the round of the turn `adesso`,
+    // kept, and `registrati` go into the record.
+    void usciti(std::optional<GiroDellaClasse::Turno>& adesso, const std::vector<Alunno>& estratti,
+                const std::vector<Alunno>& registrati);
+    // A new draw's identity, which no other draw has.
+    std::string nuovaEstrazione();
     // A change of the round, said where it could not be kept.
     void tenuto(const GiroTenuto& tenuto);
     // Before the window closes: the draws that wait to be written, said.
@@ -74,6 +80,7 @@ class Lezione {
     // Where the class was read from a file: its round and its record.
     std::optional<GiroDellaClasse> giro_;
     std::optional<StoricoDellaClasse> storico_;
+    std::size_t estrazioni_ = 0;
     Vista vista_;
     bool vistaNonTenuta_ = false;
     // The last draw: its title, its pupils, and what is said after them.

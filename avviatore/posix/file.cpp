@@ -325,12 +325,30 @@ Esito<std::unique_ptr<Blocco>> Posix::blocca(const std::wstring& percorso) {
     auto blocco = std::make_unique<BloccoPosix>(*aperto);
     int esito = 0;
     do {
-        esito = flock(*aperto, LOCK_EX);
+        esito = flock(*aperto, LOCK_EX | LOCK_NB);
     } while (esito != 0 && errno == EINTR);
     if (esito != 0) {
-        return guastoDi(errno);
+        return errno == EWOULDBLOCK ? Guasto{Guasto::Tipo::inUso, {}, 0} : guastoDi(errno);
     }
     return std::unique_ptr<Blocco>(std::move(blocco));
+}
+
+Esito<Fatto> Posix::rinomina(const std::wstring& percorso, const std::wstring& nuovo) {
+    const std::string da = perIlSistema(percorso);
+    const std::string a = perIlSistema(nuovo);
+    // A second name made, where none is, then the first taken away: no
+    // file of that name is ever written over, as rename would.
+    if (::link(da.c_str(), a.c_str()) != 0 || ::unlink(da.c_str()) != 0) {
+        return guastoDi(errno);
+    }
+    return Fatto{};
+}
+
+Esito<Fatto> Posix::elimina(const std::wstring& percorso) {
+    if (::unlink(perIlSistema(percorso).c_str()) != 0) {
+        return guastoDi(errno);
+    }
+    return Fatto{};
 }
 
 std::vector<std::wstring> Posix::file(const std::wstring& cartella) {

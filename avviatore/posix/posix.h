@@ -36,6 +36,8 @@ class Posix final : public Piattaforma {
     Esito<Fatto> aggiungiRighe(const std::wstring& percorso, std::string_view inizio,
                                std::string_view righe) override;
     Esito<std::unique_ptr<Blocco>> blocca(const std::wstring& percorso) override;
+    Esito<Fatto> rinomina(const std::wstring& percorso, const std::wstring& nuovo) override;
+    Esito<Fatto> elimina(const std::wstring& percorso) override;
     std::vector<std::wstring> file(const std::wstring& cartella) override;
     Esito<std::wstring> documenti() override;
     Esito<std::wstring> cartellaDelloStato() override;

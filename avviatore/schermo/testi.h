@@ -7,6 +7,7 @@
 #include "tipi.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,8 +115,18 @@ std::wstring giroInCorso(const std::vector<std::size_t>& usciti, std::size_t alu
 std::wstring domandaGiro();
 std::wstring ancoraGiro();
 std::wstring giroNuovo();
-std::wstring giroIlleggibile();
+// The round's file that could not be read whole: moved aside, as
+// `messoDaParte`, where it could be, and `usciti` of those drawn in it
+// read.
+std::wstring giroRovinato(const std::optional<std::wstring>& messoDaParte, std::size_t usciti);
+// The round kept by a newer version of the launcher, which this one leaves
+// as it is.
+std::wstring giroPiuNuovo(Sistema sistema);
 std::wstring giroNonSalvato(const Guasto& guasto);
+// Another window holds the round: waited for, then, past the wait, the
+// draw goes on without it.
+std::wstring attesaDelGiro();
+std::wstring giroOccupato();
 // The record of the draws, which could not be written at `file`, and then
 // could, with the draws kept meanwhile.
 std::wstring storicoNonScritto(const std::wstring& file, const Guasto& guasto);

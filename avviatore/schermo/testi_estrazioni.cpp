@@ -149,9 +149,28 @@ std::wstring giroNuovo() {
     return L"Si comincia un giro nuovo.\n";
 }
 
-std::wstring giroIlleggibile() {
-    return L"Non riesco a leggere il giro di questa classe dall'ultima volta: ne comincia uno "
-           L"nuovo.\n";
+std::wstring giroRovinato(const std::optional<std::wstring>& messoDaParte, std::size_t usciti) {
+    std::wstring testo = L"Il file del giro di questa classe è rovinato";
+    testo += messoDaParte ? L": l'ho messo da parte, così com'è, in " + *messoDaParte + L"."
+                          : L", e non riesco a metterlo da parte: lo lascio com'è, e oggi il "
+                            L"giro non si tiene.";
+    testo += usciti == 0 ? L" Ne comincia uno nuovo.\n"
+                         : L" Il giro va avanti con gli alunni usciti che vi si leggono.\n";
+    return testo;
+}
+
+std::wstring giroPiuNuovo(Sistema sistema) {
+    return L"Il giro di questa classe è tenuto da una versione più nuova di " + avviatore(sistema) +
+           L": lo lascio com'è, e le estrazioni di oggi non vi entrano.\n";
+}
+
+std::wstring attesaDelGiro() {
+    return L"Un'altra finestra sta usando il giro di questa classe: aspetto che finisca.\n";
+}
+
+std::wstring giroOccupato() {
+    return L"L'altra finestra non lascia il giro di questa classe: questa estrazione non vi "
+           L"entra, ma è scritta tra le estrazioni.\n";
 }
 
 std::wstring giroNonSalvato(const Guasto& guasto) {
@@ -188,8 +207,9 @@ std::wstring storicoPerso(const std::wstring& file, const std::vector<std::strin
                          L"annotatele.\n";
     for (const std::string& riga : righe) {
         // The record's row as the teacher reads it: its fields between
-        // blanks.
-        std::wstring testoDellaRiga = daUtf8Esatto(riga.substr(0, riga.find('\r')));
+        // blanks, but the draw's identity, its last.
+        const std::string senzaFine = riga.substr(0, riga.find('\r'));
+        std::wstring testoDellaRiga = daUtf8Esatto(senzaFine.substr(0, senzaFine.rfind(';')));
         std::replace(testoDellaRiga.begin(), testoDellaRiga.end(), L';', L' ');
         testo += L"  " + testoDellaRiga + L"\n";
     }

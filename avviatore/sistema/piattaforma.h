@@ -113,9 +113,16 @@ class Disco {
     virtual Esito<Fatto> aggiungiRighe(const std::wstring& percorso, std::string_view inizio,
                                        std::string_view righe) = 0;
     // The lock of `percorso`, a file of the launcher's made for it, which
-    // one holder at a time has, of whatever process: waited for, and let
-    // go with the Blocco.
+    // one holder at a time has, of whatever process: taken now or not at
+    // all, Guasto::Tipo::inUso where another holds it, and let go with the
+    // Blocco.
     virtual Esito<std::unique_ptr<Blocco>> blocca(const std::wstring& percorso) = 0;
+    // Gives a file of the launcher's the name `nuovo`, in its folder, where
+    // no file has it: nothing is written over.
+    virtual Esito<Fatto> rinomina(const std::wstring& percorso, const std::wstring& nuovo) = 0;
+    // Removes a file of the launcher's; a link in its place, not what it
+    // leads to.
+    virtual Esito<Fatto> elimina(const std::wstring& percorso) = 0;
 
     // The names of the files of a folder that its user sees (no folders, no
     // hidden files), in the order the system's file manager shows them.

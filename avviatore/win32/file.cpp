@@ -285,12 +285,29 @@ Esito<std::unique_ptr<Blocco>> Win32::blocca(const std::wstring& percorso) {
     if (!aperto) {
         return aperto.perche();
     }
-    // Waited for, as long as another window holds it.
+    // Taken now or not at all: ERROR_LOCK_VIOLATION, in use, where another
+    // window holds it.
     OVERLAPPED dove{};
-    if (LockFileEx(aperto->get(), LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &dove) == 0) {
+    if (LockFileEx(aperto->get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
+                   MAXDWORD, &dove) == 0) {
         return guastoDi(GetLastError());
     }
     return std::unique_ptr<Blocco>(std::make_unique<BloccoWin32>(std::move(*aperto)));
+}
+
+Esito<Fatto> Win32::rinomina(const std::wstring& percorso, const std::wstring& nuovo) {
+    // Without MOVEFILE_REPLACE_EXISTING: a file of that name stays.
+    if (MoveFileExW(percorso.c_str(), nuovo.c_str(), MOVEFILE_WRITE_THROUGH) == 0) {
+        return guastoDi(GetLastError());
+    }
+    return Fatto{};
+}
+
+Esito<Fatto> Win32::elimina(const std::wstring& percorso) {
+    if (DeleteFileW(percorso.c_str()) == 0) {
+        return guastoDi(GetLastError());
+    }
+    return Fatto{};
 }
 
 std::vector<std::wstring> Win32::file(const std::wstring& cartella) {

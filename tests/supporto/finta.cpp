@@ -89,6 +89,11 @@ std::optional<std::string> Finta::scritto(const std::wstring& percorso) const {
     return trovato->second.byte;
 }
 
+std::size_t Finta::sostituito(const std::wstring& percorso) const {
+    const auto trovato = sostituzioni_.find(delSistema(percorso));
+    return trovato == sostituzioni_.end() ? 0 : trovato->second;
+}
+
 void Finta::nonScrivibile(const std::wstring& percorso, Guasto guasto, std::size_t volte) {
     nonScrivibili_[delSistema(percorso)] = {std::move(guasto), volte};
 }
@@ -268,6 +273,7 @@ Esito<Fatto> Finta::sostituisciFile(const std::wstring& percorso, std::string_vi
     collegamenti_.erase(percorso);
     dispositivi_.erase(percorso);
     file_[percorso] = {std::string(byte), std::nullopt};
+    ++sostituzioni_[percorso];
     return Fatto{};
 }
 
@@ -313,6 +319,10 @@ Esito<std::unique_ptr<Blocco>> Finta::blocca(const std::wstring& percorso) {
     if (std::optional<Guasto> guasto = nonProprio(percorso)) {
         return *guasto;
     }
+    if (bloccoAltrui > 0) {
+        --bloccoAltrui;
+        return Guasto{Guasto::Tipo::inUso, {}, 0};
+    }
     if (primaDelBlocco) {
         primaDelBlocco(*this);
     }
@@ -320,9 +330,45 @@ Esito<std::unique_ptr<Blocco>> Finta::blocca(const std::wstring& percorso) {
     return std::unique_ptr<Blocco>(std::make_unique<BloccoFinto>(bloccati));
 }
 
+Esito<Fatto> Finta::rinomina(const std::wstring& percorso, const std::wstring& nuovo) {
+    const auto trovato = file_.find(percorso);
+    if (trovato == file_.end()) {
+        return Guasto{Guasto::Tipo::nonEsiste, {}, 0};
+    }
+    if (file_.count(nuovo) != 0) {
+        return Guasto{Guasto::Tipo::altro, L"Impossibile creare un file, se il file esiste già.",
+                      183};
+    }
+    if (std::optional<Guasto> guasto = fallisce(percorso)) {
+        return *guasto;
+    }
+    file_[nuovo] = trovato->second;
+    file_.erase(percorso);
+    return Fatto{};
+}
+
+Esito<Fatto> Finta::elimina(const std::wstring& percorso) {
+    if (file_.erase(percorso) == 0 && collegamenti_.erase(percorso) == 0) {
+        return Guasto{Guasto::Tipo::nonEsiste, {}, 0};
+    }
+    return Fatto{};
+}
+
 std::vector<std::wstring> Finta::file(const std::wstring& cartella) {
     const auto trovato = elenchi_.find(cartella);
-    return trovato == elenchi_.end() ? std::vector<std::wstring>() : trovato->second;
+    if (trovato != elenchi_.end()) {
+        return trovato->second;
+    }
+    std::vector<std::wstring> nomi;
+    const std::wstring dentro = cartella + (sistema_ == Sistema::windows ? L"\\" : L"/");
+    for (const auto& voce : file_) {
+        const std::wstring& percorso = voce.first;
+        if (percorso.compare(0, dentro.size(), dentro) == 0 &&
+            percorso.find_first_of(L"\\/", dentro.size()) == std::wstring::npos) {
+            nomi.push_back(percorso.substr(dentro.size()));
+        }
+    }
+    return nomi;
 }
 
 Esito<std::wstring> Finta::documenti() {

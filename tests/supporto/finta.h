@@ -37,6 +37,8 @@ class Finta final : public Piattaforma {
     void togliFile(const std::wstring& percorso);
     // A file's bytes, as the core wrote them; nothing where there is none.
     std::optional<std::string> scritto(const std::wstring& percorso) const;
+    // How many times a file was written whole, made new in its place.
+    std::size_t sostituito(const std::wstring& percorso) const;
     // A file that cannot be written, and why: the first `volte` times it is
     // written to, or always. Nothing of what was to be written stays.
     void nonScrivibile(const std::wstring& percorso, Guasto guasto,
@@ -49,11 +51,14 @@ class Finta final : public Piattaforma {
     // What runs each time a lock is taken, as another window would act
     // just before: a test's hand on the files.
     std::function<void(Finta&)> primaDelBlocco;
-    // How many locks are held now, and have been in all.
+    // How many locks are held now, and have been in all; how many times
+    // more a lock is found held by another window, as one that does not
+    // let go.
     std::size_t bloccati = 0;
     std::size_t blocchi = 0;
+    std::size_t bloccoAltrui = 0;
     // The files a folder lists, in the order the system's file manager
-    // shows them.
+    // shows them; a folder not listed lists the files added to it.
     void elenca(const std::wstring& cartella, std::vector<std::wstring> nomi);
     std::optional<std::wstring> cartellaDocumenti;
     Guasto guastoDocumenti;
@@ -126,6 +131,8 @@ class Finta final : public Piattaforma {
     Esito<Fatto> aggiungiRighe(const std::wstring& percorso, std::string_view inizio,
                                std::string_view nuove) override;
     Esito<std::unique_ptr<Blocco>> blocca(const std::wstring& percorso) override;
+    Esito<Fatto> rinomina(const std::wstring& percorso, const std::wstring& nuovo) override;
+    Esito<Fatto> elimina(const std::wstring& percorso) override;
     std::vector<std::wstring> file(const std::wstring& cartella) override;
     Esito<std::wstring> documenti() override;
     Esito<std::wstring> cartellaDelloStato() override;
@@ -147,6 +154,7 @@ class Finta final : public Piattaforma {
         std::optional<Guasto> guasto;
     };
     std::map<std::wstring, FileFinto> file_;
+    std::map<std::wstring, std::size_t> sostituzioni_;
     std::map<std::wstring, std::wstring> collegamenti_;
     std::set<std::wstring> dispositivi_;
     std::set<std::wstring> cartelle_;
