@@ -397,10 +397,13 @@ TEST(GiroDellaClasse, DueFinestre) {
 TEST(GiroDellaClasse, BloccoTenutoDaUnAltro) {
     const Apertura aperta =
         apri3B(std::nullopt, {L""}, {{1, 2}}, {ESC}, [](Finta& f) { f.bloccoAltrui = 1000; });
+    // The wait said as it begins; its end on the draw's own screen.
     EXPECT_TRUE(contiene(aperta.schermo, L"Un'altra finestra sta usando il giro di questa classe: "
-                                         L"aspetto che finisca.\nL'altra finestra non lascia il "
-                                         L"giro di questa classe: questa estrazione non vi entra, "
-                                         L"ma è scritta tra le estrazioni.\n"))
+                                         L"aspetto che finisca.\n" +
+                                             SCHERMO_PULITO +
+                                             L"L'altra finestra non lascia il giro di questa "
+                                             L"classe: questa estrazione non vi entra, ma è "
+                                             L"scritta tra le estrazioni.\n"))
         << aperta.schermo;
     EXPECT_FALSE(aperta.giro);
     EXPECT_EQ(aperta.storico,

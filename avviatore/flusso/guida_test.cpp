@@ -29,13 +29,14 @@ std::wstring senzaSpaziInFondo(const std::wstring& testo) {
     return fatto;
 }
 
-// The README's code block that begins with the line `prima`, as the
-// release's copies give it, with this version; nothing where there is none.
-std::wstring esempio(const std::wstring& prima) {
+// The README's code block that begins with the line `prima`, the first
+// after the heading `sezione`, as the release's copies give it, with this
+// version; nothing where there is none.
+std::wstring esempio(const std::wstring& prima, const std::wstring& sezione) {
     std::ifstream file(SORTEGGIO_GUIDA, std::ios::binary);
     const std::string byte{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     const std::wstring guida = conQuestaVersione(daUtf8Esatto(byte));
-    const std::size_t inizio = guida.find(L"```\n" + prima + L"\n");
+    const std::size_t inizio = guida.find(L"```\n" + prima + L"\n", guida.find(sezione));
     if (inizio == std::wstring::npos) {
         return {};
     }
@@ -43,14 +44,19 @@ std::wstring esempio(const std::wstring& prima) {
     return guida.substr(testo, guida.find(L"\n```\n", testo) + 1 - testo);
 }
 
-// The example that begins with `prima` is the screen from that line on.
-void comeNellaGuida(const std::wstring& schermo, const std::wstring& prima) {
-    const std::wstring atteso = esempio(prima);
-    ASSERT_FALSE(atteso.empty()) << "no example in the guide that begins with this line";
+// The example that begins with `prima`, in the section `sezione`, is the
+// screen from that line on, up to where the window is cleared.
+void comeNellaGuida(const std::wstring& schermo, const std::wstring& prima,
+                    const std::wstring& sezione = L"") {
     const std::wstring visto = senzaSpaziInFondo(schermo);
     const std::size_t inizio = visto.find(prima + L"\n");
     ASSERT_NE(inizio, std::wstring::npos) << visto;
-    EXPECT_EQ(visto.substr(inizio, atteso.size()), atteso);
+    const std::size_t fine = visto.find(SCHERMO_PULITO, inizio);
+    const std::wstring finestra =
+        visto.substr(inizio, fine == std::wstring::npos ? fine : fine - inizio);
+    const std::wstring atteso = esempio(prima, sezione);
+    ASSERT_FALSE(atteso.empty()) << "no example in the guide that begins with this line";
+    EXPECT_EQ(finestra.substr(0, atteso.size()), atteso);
 }
 
 TEST(Guida, UnaClasseDiExcelSuWindows) {
@@ -63,6 +69,7 @@ TEST(Guida, UnaClasseDiExcelSuWindows) {
     finta.tasti.push_back(ESC);
     EXPECT_EQ(avvia(finta, Sistema::windows, {file}), 0);
     comeNellaGuida(finta.schermo, L"Elenco: 3B.xlsx, foglio «3B»");
+    comeNellaGuida(finta.schermo, L"Estratti:");
 }
 
 TEST(Guida, IlMenuSuWindows) {
@@ -86,6 +93,7 @@ TEST(Guida, UnaClasseEsportataSuLinux) {
     finta.tasti.push_back(ESC);
     EXPECT_EQ(avvia(finta, Sistema::posix, {file}), 0);
     comeNellaGuida(finta.schermo, L"Elenco: 3B.csv");
+    comeNellaGuida(finta.schermo, L"Estratti:", L"### Su Linux");
 }
 
 TEST(Guida, PiuClassiInUnFile) {

@@ -95,7 +95,7 @@ bool Lezione::apri() {
         if (storico_->riprendi(adesso)) {
             dialogo.scrivi(testi::storicoRipreso(storico_->file()));
         }
-        tenuto(adesso.tieni());
+        dialogo.scrivi(tenuto(adesso.tieni()));
     }
     switch (aperto.come) {
     case GiroAperto::Come::nuovo:
@@ -132,7 +132,7 @@ bool Lezione::apri() {
             dialogo.scrivi(testi::giroNuovo());
             GiroDellaClasse::Turno nuovo = turno();
             nuovo.nuovo();
-            tenuto(nuovo.tieni());
+            dialogo.scrivi(tenuto(nuovo.tieni()));
             return false;
         }
         domanda = testi::ancoraGiro();
@@ -179,18 +179,20 @@ void Lezione::estrai(std::vector<Alunno> presenti, std::vector<Alunno> partecipa
 }
 
 void Lezione::mostra() {
+    // A screen of its own: what is said of this draw's round and record,
+    // its title, the pupils in block letters where they fit, a line each.
     Piattaforma& piattaforma = contesto_.piattaforma;
     const std::size_t colonne = piattaforma.colonne();
     const std::size_t righe = piattaforma.righeVisibili();
+    const std::wstring titolo =
+        avvisi_ + mostrata_.titolo.substr(mostrata_.titolo.find_first_not_of(L'\n'));
+    avvisi_.clear();
     const std::wstring piccoli =
         testi::estratti(mostrata_.estratti, cifreDeiNumeri(classe_.alunni)) + mostrata_.dopo;
     std::optional<std::wstring> grandi;
     if (vista_.grande() && colonne >= COLONNE_GRANDI && righe >= RIGHE_GRANDI) {
-        // Above them the title, below them a line each and the keys, as
-        // the window breaks them: the rows left for the block letters, from
-        // the title's first words to the keys at the window's foot.
-        const std::wstring titolo =
-            mostrata_.titolo.substr(mostrata_.titolo.find_first_not_of(L'\n'));
+        // The rows left for the block letters, from the title's first
+        // words to the keys at the window's foot, as the window breaks them.
         const std::wstring resto = aCapo(titolo + piccoli + testi::tasti(), colonne - 1);
         const std::size_t altre =
             static_cast<std::size_t>(std::count(resto.begin(), resto.end(), L'\n')) + 1;
@@ -199,24 +201,24 @@ void Lezione::mostra() {
         }
     }
     const bool finestra = colonne > 0 && righe > 0;
-    contesto_.dialogo.scrivi(mostrata_.titolo + grandi.value_or(L"") + piccoli +
+    contesto_.dialogo.pulisci();
+    contesto_.dialogo.scrivi(titolo + grandi.value_or(L"") + piccoli +
                              (!grandi && vista_.grande() && finestra ? testi::ingrandite() : L""));
 }
 
-void Lezione::tenuto(const GiroTenuto& tenuto) {
+std::wstring Lezione::tenuto(const GiroTenuto& tenuto) {
+    usciti_ = giro_->usciti();
     switch (tenuto.come) {
     case GiroTenuto::Come::nonTenuto:
-        contesto_.dialogo.scrivi(testi::giroNonSalvato(tenuto.guasto));
-        break;
+        return testi::giroNonSalvato(tenuto.guasto);
     case GiroTenuto::Come::occupato:
-        contesto_.dialogo.scrivi(testi::giroOccupato());
-        break;
+        return testi::giroOccupato();
     case GiroTenuto::Come::tenuto:
     case GiroTenuto::Come::ancoraNonTenuto:
     case GiroTenuto::Come::lasciato:
         break;
     }
-    usciti_ = giro_->usciti();
+    return L"";
 }
 
 std::string Lezione::nuovaEstrazione() {
@@ -246,13 +248,13 @@ void Lezione::usciti(std::optional<GiroDellaClasse::Turno>& adesso,
         storico_->riga(piattaforma.dataEOra(piattaforma.secondo()), registrati, nuovaEstrazione());
     const Registrato registrato = storico_->registra(*adesso, riga);
     adesso->esce(estratti);
-    tenuto(adesso->tieni());
+    avvisi_ += tenuto(adesso->tieni());
     switch (registrato.come) {
     case Registrato::Come::nonScritto:
-        contesto_.dialogo.scrivi(testi::storicoNonScritto(storico_->file(), registrato.guasto));
+        avvisi_ += testi::storicoNonScritto(storico_->file(), registrato.guasto);
         break;
     case Registrato::Come::diNuovoScritto:
-        contesto_.dialogo.scrivi(testi::storicoDiNuovoScritto(storico_->file()));
+        avvisi_ += testi::storicoDiNuovoScritto(storico_->file());
         break;
     case Registrato::Come::scritto:
     case Registrato::Come::ancoraNonScritto:
@@ -294,8 +296,7 @@ std::vector<Alunno> Lezione::delGiro(std::optional<GiroDellaClasse::Turno>& ades
             adesso->ricomincia(restano);
         }
         usciti_ = restano;
-        contesto_.dialogo.scrivi(
-            testi::giroDaCapo(numeriDi(senza(senza(classe_.alunni, presenti_), usciti_))));
+        avvisi_ += testi::giroDaCapo(numeriDi(senza(senza(classe_.alunni, presenti_), usciti_)));
         tra = presenti_;
     }
     if (tra.size() > MASSIMO) {

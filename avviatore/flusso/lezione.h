@@ -63,8 +63,8 @@ class Lezione {
                 const std::vector<Alunno>& registrati);
     // A new draw's identity, which no other draw has.
     std::string nuovaEstrazione();
-    // A change of the round, said where it could not be kept.
-    void tenuto(const GiroTenuto& tenuto);
+    // A change of the round kept: what to say where it could not be.
+    std::wstring tenuto(const GiroTenuto& tenuto);
     // Before the window closes: the draws that wait to be written, said.
     void primaDiChiudere();
 
@@ -90,6 +90,8 @@ class Lezione {
         std::wstring dopo;
     };
     Mostrata mostrata_;
+    // What is said of the next draw's round and record, on its screen.
+    std::wstring avvisi_;
 };
 
 // The pupils drawn among `tra`, under `titolo`, numbers `larghezza` digits

@@ -18,6 +18,7 @@ class Posix final : public Piattaforma {
 
     // terminale.cpp
     void scrivi(const std::wstring& testo) override;
+    void pulisci() override;
     std::size_t colonne() override;
     std::size_t righeVisibili() override;
     std::optional<RigaScritta> leggiRiga(std::size_t massimo) override;

@@ -190,6 +190,14 @@ void Posix::scrivi(const std::wstring& testo) {
     scriviTutto(STDOUT_FILENO, inUtf8Esatto(testo));
 }
 
+void Posix::pulisci() {
+    // Home, the screen and the lines scrolled off it erased, as every
+    // terminal since the VT100 takes them, and xterm's the scroll-back.
+    if (isatty(STDOUT_FILENO) != 0) {
+        scriviTutto(STDOUT_FILENO, "\x1b[H\x1b[2J\x1b[3J");
+    }
+}
+
 namespace {
 
 // The terminal's size; nothing where the output is none.

@@ -30,6 +30,10 @@ class Dialogo {
     // Text for the window, its lines broken at blanks where the window
     // would break a word.
     void scrivi(const std::wstring& testo);
+    // The window cleared, where it can be, for a screen of its own.
+    void pulisci() {
+        console_.pulisci();
+    }
     // The line typed in answer to `domanda`. At the end of the input, which
     // nobody is left to answer, it says so and ends the launcher.
     std::wstring chiedi(const std::wstring& domanda);

@@ -1,6 +1,7 @@
 #include "frasi.h"
 #include "impaginazione.h"
 #include "lettere.h"
+#include "normale.h"
 #include "risposte.h"
 #include "testi.h"
 #include "unicode.h"
@@ -235,16 +236,38 @@ std::wstring tasti() {
 
 std::optional<std::wstring> estrattiInGrande(const std::vector<Alunno>& estratti,
                                              std::size_t colonne, std::size_t righe) {
-    std::wstring testo;
+    // A blank row between pupils, which sets them apart where the window
+    // holds it, and must where the marks of the next would touch the one
+    // above; all of them centred together, their numbers in one column.
+    std::vector<std::vector<std::wstring>> alunni;
+    std::size_t larga = 0;
     std::size_t usate = 0;
+    std::size_t necessarie = 0;
     for (const Alunno& alunno : estratti) {
-        const std::optional<std::vector<std::wstring>> grande =
-            inGrande(std::to_wstring(alunno.numero) + L"  " + alunno.nome, colonne);
-        if (!grande || (usate += grande->size()) > righe) {
+        std::optional<std::vector<std::wstring>> grande =
+            inGrande(std::to_wstring(alunno.numero), inNfc(alunno.nome), colonne);
+        if (!grande) {
             return std::nullopt;
         }
         for (const std::wstring& riga : *grande) {
-            testo += riga + L"\n";
+            larga = std::max(larga, riga.size());
+        }
+        usate += grande->size();
+        necessarie += !alunni.empty() && !grande->front().empty() ? 1U : 0U;
+        alunni.push_back(std::move(*grande));
+    }
+    const bool spaziati = usate + alunni.size() - 1 <= righe;
+    if (usate + (spaziati ? alunni.size() - 1 : necessarie) > righe) {
+        return std::nullopt;
+    }
+    const std::wstring margine((colonne - std::min(larga, colonne)) / 2, L' ');
+    std::wstring testo;
+    for (std::size_t k = 0; k < alunni.size(); ++k) {
+        if (k > 0 && (spaziati || !alunni[k].front().empty())) {
+            testo += L"\n";
+        }
+        for (const std::wstring& riga : alunni[k]) {
+            testo += (riga.empty() ? L"" : margine + riga) + L"\n";
         }
     }
     return testo;

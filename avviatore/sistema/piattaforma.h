@@ -30,6 +30,9 @@ class Console {
 
     // Writes text, "\n" ending a line.
     virtual void scrivi(const std::wstring& testo) = 0;
+    // Clears the window, so that what is written next is all it shows, at
+    // its top; nothing where the output is no window.
+    virtual void pulisci() = 0;
     // How many characters a line of the window holds; 0 when the output is
     // no window.
     virtual std::size_t colonne() = 0;

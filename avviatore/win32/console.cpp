@@ -49,6 +49,22 @@ void Win32::scrivi(const std::wstring& testo) {
     WriteFile(uscita(), byte.data(), static_cast<DWORD>(byte.size()), &scritti, nullptr);
 }
 
+void Win32::pulisci() {
+    // Every cell of the buffer blank, in its colours, and the cursor at its
+    // top, which brings the window there.
+    CONSOLE_SCREEN_BUFFER_INFO informazioni{};
+    if (!console(uscita()) || GetConsoleScreenBufferInfo(uscita(), &informazioni) == 0) {
+        return;
+    }
+    const DWORD celle =
+        static_cast<DWORD>(informazioni.dwSize.X) * static_cast<DWORD>(informazioni.dwSize.Y);
+    const COORD inizio{0, 0};
+    DWORD fatte = 0;
+    FillConsoleOutputCharacterW(uscita(), L' ', celle, inizio, &fatte);
+    FillConsoleOutputAttribute(uscita(), informazioni.wAttributes, celle, inizio, &fatte);
+    SetConsoleCursorPosition(uscita(), inizio);
+}
+
 namespace {
 
 // What the console's window shows of its buffer; nothing where the output

@@ -115,6 +115,12 @@ void Finta::scrivi(const std::wstring& testo) {
     schermo += testo;
 }
 
+void Finta::pulisci() {
+    if (colonne() > 0 && righeVisibili() > 0) {
+        schermo += SCHERMO_PULITO;
+    }
+}
+
 std::size_t Finta::colonne() {
     return larghezza;
 }

@@ -22,6 +22,10 @@
 // program's input, when each run started and the program's path are what
 // the core made of them. Paths are kept in the form the system's calls
 // take, which the core must give: on Windows, \\?\C:\....
+// The line the made-up screen shows where the window was cleared: all it
+// showed before is gone.
+inline const std::wstring SCHERMO_PULITO = L"~~~~~~~~ (la finestra si pulisce) ~~~~~~~~\n";
+
 class Finta final : public Piattaforma {
   public:
     // The launcher in `cartella` (C:\Scuola\sorteggio, /home/maria/sorteggio),
@@ -111,6 +115,8 @@ class Finta final : public Piattaforma {
     std::size_t massimaUscita = 0;
 
     void scrivi(const std::wstring& testo) override;
+    // In a window, a line that marks where it was cleared.
+    void pulisci() override;
     std::size_t colonne() override;
     std::size_t righeVisibili() override;
     std::optional<RigaScritta> leggiRiga(std::size_t massimo) override;
