@@ -40,6 +40,12 @@ std::wstring formati() {
     return L"(come " + tutte + L")";
 }
 
+std::wstring senzaACapo(const std::wstring& nome) {
+    std::wstring unito = nome;
+    std::replace(unito.begin(), unito.end(), L' ', L'\u00A0');
+    return unito;
+}
+
 std::wstring uniti(const std::vector<std::wstring>& nomi) {
     std::wstring testo;
     for (std::size_t k = 0; k < nomi.size(); ++k) {

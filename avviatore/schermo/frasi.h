@@ -29,6 +29,10 @@ std::wstring rimedio(Sistema sistema);
 // brackets: "(come .txt, .csv, ... o .html)".
 std::wstring formati();
 
+// A pupil's name in a sentence, its words held together: no line breaks
+// inside it.
+std::wstring senzaACapo(const std::wstring& nome);
+
 // Names one after the other: "Cognome", "Cognome e Nome", "A, B e C".
 std::wstring uniti(const std::vector<std::wstring>& nomi);
 

@@ -44,22 +44,69 @@ std::wstring numerato(std::size_t numero, std::size_t cifre) {
            L"  ";
 }
 
-std::wstring inColonne(const std::vector<std::wstring>& voci, std::size_t colonne) {
-    std::size_t larghezza = 0;
-    for (const std::wstring& voce : voci) {
-        larghezza = std::max(larghezza, voce.size());
+namespace {
+
+// Where a list is longer than this many lines, its columns are made as
+// many as hold lines of `LARGHEZZA_MINIMA` characters, the longer ones
+// shortened: a class of 24 and its first question in a window of 24 rows.
+constexpr std::size_t RIGHE_LUNGHE = 8;
+constexpr std::size_t LARGHEZZA_MINIMA = 19;
+
+// How wide each of `quante` columns of `voci` is, down each column first.
+std::vector<std::size_t> larghezze(const std::vector<std::wstring>& voci, std::size_t quante) {
+    const std::size_t righe = (voci.size() + quante - 1) / quante;
+    std::vector<std::size_t> colonne((voci.size() + righe - 1) / righe, 0);
+    for (std::size_t k = 0; k < voci.size(); ++k) {
+        colonne[k / righe] = std::max(colonne[k / righe], voci[k].size());
     }
-    // The blanks that begin each line of a numbered list keep the columns
-    // apart; a line that fills the window would take the next one's place.
-    const std::size_t quante = larghezza == 0 || colonne <= larghezza
-                                   ? 1
-                                   : std::max<std::size_t>(1, (colonne - 1) / larghezza);
+    return colonne;
+}
+
+std::size_t somma(const std::vector<std::size_t>& numeri) {
+    std::size_t totale = 0;
+    for (const std::size_t n : numeri) {
+        totale += n;
+    }
+    return totale;
+}
+
+} // namespace
+
+std::wstring inColonne(const std::vector<std::wstring>& voci, std::size_t colonne) {
+    if (voci.empty()) {
+        return L"";
+    }
+    // The most columns that hold their lines whole, each as wide as its
+    // longest; a line that fills the window would take the next one's
+    // place. The blanks that begin each line of a numbered list keep the
+    // columns apart.
+    std::size_t quante = 1;
+    for (std::size_t k = voci.size(); k > 1 && colonne > 0; --k) {
+        if (somma(larghezze(voci, k)) < colonne) {
+            quante = k;
+            break;
+        }
+    }
+    std::vector<std::size_t> misure = larghezze(voci, quante);
+    // A long line keeps no list long: more columns, the lines too long for
+    // theirs shortened, as they end with "…".
+    const std::size_t strette = colonne > 0 ? (colonne - 1) / LARGHEZZA_MINIMA : 0;
+    if ((voci.size() + quante - 1) / quante > RIGHE_LUNGHE && strette > quante) {
+        quante = std::min(strette, voci.size());
+        misure = larghezze(voci, quante);
+        for (std::size_t& misura : misure) {
+            misura = std::min(misura, (colonne - 1) / quante);
+        }
+    }
     const std::size_t righe = (voci.size() + quante - 1) / quante;
     std::wstring testo;
     for (std::size_t riga = 0; riga < righe; ++riga) {
         std::wstring linea;
         for (std::size_t k = riga; k < voci.size(); k += righe) {
-            linea += voci[k] + std::wstring(larghezza - voci[k].size(), L' ');
+            const std::size_t misura = misure[k / righe];
+            const std::wstring voce =
+                voci[k].size() > misura ? voci[k].substr(0, misura - 1) + L"\u2026" : voci[k];
+            linea += voce + std::wstring(misura - voce.size(), L' ');
         }
         testo += linea.substr(0, linea.find_last_not_of(L' ') + 1) + L"\n";
     }

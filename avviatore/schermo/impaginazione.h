@@ -20,7 +20,9 @@ std::wstring aCapo(const std::wstring& testo, std::size_t colonne);
 std::wstring numerato(std::size_t numero, std::size_t cifre);
 
 // Lines laid out side by side in as many columns as fit in `colonne`
-// characters, down each column first as a list is read; one column where
+// characters, each as wide as its longest line, down each column first as
+// a list is read; where that leaves the list long, more columns, and the
+// lines too long for theirs shortened, ending with "…". One column where
 // the window's width is not known (0). No line ends in blanks.
 std::wstring inColonne(const std::vector<std::wstring>& voci, std::size_t colonne);
 

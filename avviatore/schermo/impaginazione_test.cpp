@@ -49,19 +49,41 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Testo, InColonne) {
     const std::vector<std::wstring> voci = {L"   1  Rossi", L"   2  Bianchi", L"   3  Verdi",
                                             L"   4  Neri", L"   5  Esposito"};
-    // Fourteen characters each, at most: three columns in 45, down first.
-    EXPECT_EQ(inColonne(voci, 45), L"   1  Rossi      3  Verdi      5  Esposito\n"
-                                   L"   2  Bianchi    4  Neri\n");
-    // Two columns need the 28 characters of two, and one more for the
+    // Each column as wide as its longest: three in 39, down first.
+    EXPECT_EQ(inColonne(voci, 39), L"   1  Rossi     3  Verdi   5  Esposito\n"
+                                   L"   2  Bianchi   4  Neri\n");
+    // Two columns need the 27 characters of theirs, and one more for the
     // cursor.
-    EXPECT_EQ(inColonne(voci, 28), inColonne(voci, 0));
-    EXPECT_EQ(inColonne(voci, 29), L"   1  Rossi      4  Neri\n"
-                                   L"   2  Bianchi    5  Esposito\n"
+    EXPECT_EQ(inColonne(voci, 27), inColonne(voci, 0));
+    EXPECT_EQ(inColonne(voci, 28), L"   1  Rossi     4  Neri\n"
+                                   L"   2  Bianchi   5  Esposito\n"
                                    L"   3  Verdi\n");
     EXPECT_EQ(inColonne(voci, 0),
               L"   1  Rossi\n   2  Bianchi\n   3  Verdi\n   4  Neri\n   5  Esposito\n");
     EXPECT_EQ(inColonne(voci, 10), inColonne(voci, 0));
     EXPECT_EQ(inColonne({}, 80), L"");
+}
+
+// A class of 30 with one long name, in a terminal of 80 columns: in
+// columns still, the long name shortened in its own, no line too wide.
+TEST(Impaginazione, UnNomeLungoNonFaUnaColonna) {
+    std::vector<std::wstring> voci;
+    for (std::size_t k = 1; k <= 30; ++k) {
+        voci.push_back(numerato(k, 2) +
+                       (k == 7 ? L"Scarpellini Montanari Maria Vittoria" : L"Rossi Mario"));
+    }
+    const std::wstring testo = inColonne(voci, 80);
+    std::size_t righe = 0;
+    for (std::size_t inizio = 0; inizio < testo.size(); ++righe) {
+        const std::size_t fine = testo.find(L'\n', inizio);
+        EXPECT_LT(fine - inizio, 80U) << testo;
+        inizio = fine + 1;
+    }
+    EXPECT_LE(righe, 8U) << testo;
+    EXPECT_NE(testo.find(L"   7  Scarpel"), std::wstring::npos) << testo;
+    EXPECT_NE(testo.find(L"\u2026"), std::wstring::npos) << testo;
+    // Where the window holds it whole, it is whole.
+    EXPECT_NE(inColonne(voci, 200).find(L"Maria Vittoria"), std::wstring::npos);
 }
 
 } // namespace

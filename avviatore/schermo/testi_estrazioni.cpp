@@ -29,8 +29,8 @@ std::wstring classe(const std::vector<Alunno>& alunni, std::size_t colonne) {
         std::vector<std::wstring> numeri(gruppo.size());
         std::transform(gruppo.begin(), gruppo.end(), numeri.begin(),
                        [](const Alunno& alunno) { return std::to_wstring(alunno.numero); });
-        testo += L"Hanno lo stesso nome, " + gruppo.front().nome + L", i numeri " + uniti(numeri) +
-                 L".\n";
+        testo += L"Hanno lo stesso nome, " + senzaACapo(gruppo.front().nome) + L", i numeri " +
+                 uniti(numeri) + L".\n";
     }
     return testo + L"\n";
 }

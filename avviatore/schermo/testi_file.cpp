@@ -445,7 +445,7 @@ std::wstring lasciatoFuori(const Elenco& elenco) {
                                             L"unite.\n");
     }
     for (const Rinumerato& rinumerato : elenco.rinumerati) {
-        testo += rinumerato.nome + L", alla riga " + std::to_wstring(rinumerato.riga);
+        testo += senzaACapo(rinumerato.nome) + L", alla riga " + std::to_wstring(rinumerato.riga);
         if (rinumerato.ripetuto) {
             testo += L", ha il numero di registro " + std::to_wstring(*rinumerato.ripetuto) +
                      L" come " + rinumerato.di;
@@ -512,8 +512,8 @@ std::wstring sceltaSbagliata(std::size_t prima, std::size_t ultima) {
 }
 
 std::wstring comeScrivere() {
-    return L"Scrivete gli alunni uno per riga, come volete vederli estratti (per esempio De Luca "
-           L"Giulia), e Invio dopo ciascuno.\n" +
+    return L"Scrivete gli alunni uno per riga, come volete vederli estratti (per esempio " +
+           senzaACapo(L"De Luca Giulia") + L"), e Invio dopo ciascuno.\n" +
            largo(regole::FINE_ELENCO) + L" finisce l'elenco, che tiene al massimo " + MAX +
            L" alunni.\n";
 }

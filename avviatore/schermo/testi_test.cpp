@@ -44,7 +44,7 @@ TEST(Numeri, ConLArticolo) {
         Elenco elenco;
         elenco.rinumerati.push_back({L"Verdi Ugo", 4, numero, std::nullopt, L""});
         EXPECT_EQ(testi::lasciatoFuori(elenco),
-                  L"Verdi Ugo, alla riga 4, non ha un numero di registro: qui ha " + detto +
+                  L"Verdi\u00A0Ugo, alla riga 4, non ha un numero di registro: qui ha " + detto +
                       L".\n");
     }
     EXPECT_EQ(testi::partecipano({4}), L"Partecipa il numero 4.\n");
