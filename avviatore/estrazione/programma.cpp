@@ -62,3 +62,26 @@ std::vector<std::size_t> mescolati(std::vector<std::size_t> numeri,
     }
     return ordine;
 }
+
+std::optional<std::vector<std::size_t>>
+sceltiACaso(const std::vector<std::size_t>& numeri, std::size_t quanti,
+            const std::function<std::optional<std::uint64_t>()>& casuale) {
+    // The first of an order drawn; an order left as it was drew nothing.
+    bool dato = true;
+    const std::vector<std::size_t> ordine = mescolati(numeri, [&]() {
+        const std::optional<std::uint64_t> numero = casuale();
+        dato = dato && numero.has_value();
+        return numero;
+    });
+    if (!dato) {
+        return std::nullopt;
+    }
+    std::vector<std::size_t> scelti(
+        ordine.begin(),
+        ordine.begin() + static_cast<std::ptrdiff_t>(std::min(quanti, ordine.size())));
+    std::sort(scelti.begin(), scelti.end(), [&](std::size_t a, std::size_t b) {
+        return std::find(numeri.begin(), numeri.end(), a) <
+               std::find(numeri.begin(), numeri.end(), b);
+    });
+    return scelti;
+}

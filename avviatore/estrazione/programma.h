@@ -29,4 +29,11 @@ std::optional<std::vector<std::size_t>> estratti(std::string_view uscita,
 std::vector<std::size_t> mescolati(std::vector<std::size_t> numeri,
                                    const std::function<std::optional<std::uint64_t>()>& casuale);
 
+// `quanti` of `numeri`, drawn from `casuale` as mescolati draws, in their
+// order: every choice as likely as any other. Nothing where `casuale`
+// gives nothing.
+std::optional<std::vector<std::size_t>>
+sceltiACaso(const std::vector<std::size_t>& numeri, std::size_t quanti,
+            const std::function<std::optional<std::uint64_t>()>& casuale);
+
 #endif

@@ -3,11 +3,14 @@
 #include "programma.h"
 #include "regole.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,36 @@ TEST(Estrazione, UnOrdineNuovo) {
     }
     std::sort(ordini.begin(), ordini.end());
     EXPECT_EQ(std::unique(ordini.begin(), ordini.end()), ordini.end());
+}
+
+// Ten of fourteen chosen at random: over many sources each pupil is among
+// them as often as any other, within chance's bounds; with no randomness,
+// nobody is chosen.
+TEST(SceltiACaso, OgnunoComeGliAltri) {
+    std::vector<std::size_t> quattordici(14);
+    std::iota(quattordici.begin(), quattordici.end(), std::size_t{1});
+    constexpr std::size_t PROVE = 4000;
+    std::vector<std::size_t> volte(15, 0);
+    for (std::size_t seme = 0; seme < PROVE; ++seme) {
+        std::mt19937_64 generatore(seme);
+        const std::optional<std::vector<std::size_t>> scelti =
+            sceltiACaso(quattordici, 10, [&]() { return std::optional(generatore()); });
+        ASSERT_TRUE(scelti);
+        ASSERT_EQ(scelti->size(), 10U);
+        ASSERT_TRUE(std::is_sorted(scelti->begin(), scelti->end()));
+        for (const std::size_t numero : *scelti) {
+            ++volte[numero];
+        }
+    }
+    // Each is chosen with probability 10/14; five standard deviations of
+    // the binomial count bound it.
+    const double atteso = PROVE * 10.0 / 14.0;
+    const double scarto = std::sqrt(PROVE * (10.0 / 14.0) * (4.0 / 14.0));
+    for (std::size_t numero = 1; numero <= 14; ++numero) {
+        EXPECT_NEAR(static_cast<double>(volte[numero]), atteso, 5 * scarto) << numero;
+    }
+    EXPECT_FALSE(sceltiACaso(quattordici, 10, sorgente({1, 2})));
+    EXPECT_EQ(sceltiACaso({3, 1, 2}, 10, sorgente({0, 0})), (std::vector<std::size_t>{3, 1, 2}));
 }
 
 struct Uscita {

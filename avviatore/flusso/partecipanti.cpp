@@ -1,5 +1,6 @@
 #include "partecipanti.h"
 
+#include "programma.h"
 #include "regole.h"
 #include "testi.h"
 
@@ -20,6 +21,19 @@ std::vector<Alunno> chiPartecipa(Contesto& contesto, const std::vector<Alunno>& 
         const std::vector<std::size_t> scritti =
             dialogo.chiediNumeri(domanda, testi::ancoraChiPartecipa(), numeriDi(alunni));
         domanda = testi::ancoraChiPartecipa();
+        // Enter alone: as many as the program reads, chosen at random, as
+        // the order is, each as likely as any other.
+        if (scritti.empty()) {
+            const std::optional<std::vector<std::size_t>> aCaso = sceltiACaso(
+                numeriDi(tra), regole::MAX, [&contesto] { return contesto.piattaforma.casuale(); });
+            if (!aCaso) {
+                dialogo.scrivi(testi::nessunCaso());
+                continue;
+            }
+            scelti = conINumeri(tra, *aCaso);
+            dialogo.scrivi(testi::partecipanoACaso(numeriDi(scelti)));
+            return scelti;
+        }
         scelti = conINumeri(tra, scritti);
         if (scelti.empty()) {
             dialogo.scrivi(testi::nessunoScelto());

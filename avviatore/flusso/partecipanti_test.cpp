@@ -3,6 +3,8 @@
 #include "corsa.h"
 #include "dialogo.h"
 
+#include <cstdint>
+#include <deque>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -45,7 +47,21 @@ INSTANTIATE_TEST_SUITE_P(
                           f.estrae({1, 3});
                           f.tasti.push_back(ESC);
                       }),
-                0, {ingressoDi({2, 1, 3})})),
+                0, {ingressoDi({2, 1, 3})}),
+        // Enter alone at the question who takes part: ten of the fourteen
+        // present chosen by the system's randomness, said, then put in an
+        // order of their own. 0 % 14 ... 0 % 2 swap each last place with the
+        // first: the first ten of that order are 2-11, and their order 3-11, 2.
+        windows("dieci_a_caso", {FILE_3B},
+                con3B(elenco({"A", "B", "C", "D", "E", "F", "G", "H", "I", "L", "M", "N", "O",
+                              "P"}),
+                      [](Finta& f) {
+                          f.righe = {L"", L""};
+                          f.casuali = std::deque<std::uint64_t>(13 + 9, 0);
+                          f.estrae({1, 2});
+                          f.tasti.push_back(ESC);
+                      }),
+                0, {ingressoDi({3, 4, 5, 6, 7, 8, 9, 10, 11, 2})})),
     NomeDelCaso());
 
 } // namespace

@@ -106,6 +106,10 @@ std::wstring partecipano(const std::vector<std::size_t>& numeri);
 // What is wrong with an answer, or nothing.
 std::optional<std::wstring> rispostaSbagliata(const Risposta& risposta);
 std::wstring troppiScelti(std::size_t scelti);
+// Those who take part, chosen at random; or that there is no randomness
+// to choose them with.
+std::wstring partecipanoACaso(const std::vector<std::size_t>& numeri);
+std::wstring nessunCaso();
 std::wstring nessunoScelto();
 
 // The round as it was left: the numbers of those already drawn, of a class

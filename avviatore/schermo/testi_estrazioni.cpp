@@ -55,8 +55,8 @@ std::wstring tuttiAssenti() {
 
 std::wstring domandaChiPartecipa(std::size_t presenti) {
     return L"\nCi sono " + std::to_wstring(presenti) + L" presenti, ma il programma estrae tra " +
-           MAX + L" al massimo: scegliete voi chi partecipa, con i numeri di " + MAX +
-           L" alunni al massimo (come 1-" + MAX + L").\nChi partecipa? ";
+           MAX + L" al massimo: scrivete i numeri di chi partecipa (come 1-" + MAX +
+           L"), o solo Invio perché il caso ne scelga " + MAX + L".\nChi partecipa? ";
 }
 
 std::wstring ancoraChiPartecipa() {
@@ -81,6 +81,15 @@ std::optional<std::wstring> rispostaSbagliata(const Risposta& risposta) {
 
 std::wstring troppiScelti(std::size_t scelti) {
     return L"Ne avete scelti " + std::to_wstring(scelti) + L": al massimo " + MAX + L".\n";
+}
+
+std::wstring partecipanoACaso(const std::vector<std::size_t>& numeri) {
+    return L"Scelti a caso, partecipano i numeri " + intervalli(numeri) + L".\n";
+}
+
+std::wstring nessunCaso() {
+    return L"Il sistema non dà numeri a caso con cui sceglierli: scrivete voi i numeri di chi "
+           L"partecipa.\n";
 }
 
 std::wstring nessunoScelto() {
@@ -122,9 +131,11 @@ std::wstring nonAncoraUsciti(const std::vector<Alunno>& alunni, std::size_t colo
 }
 
 std::wstring domandaChiPartecipaAlGiro(std::size_t rimasti) {
-    return L"Il programma estrae tra " + MAX + L" al massimo: scegliete chi partecipa tra questi " +
-           std::to_wstring(rimasti) + L", con i numeri di " + MAX +
-           L" alunni al massimo.\nChi partecipa? ";
+    return L"Il programma estrae tra " + MAX +
+           L" al massimo: scrivete i numeri di chi partecipa "
+           L"tra questi " +
+           std::to_wstring(rimasti) + L", o solo Invio perché il caso ne scelga " + MAX +
+           L".\nChi partecipa? ";
 }
 
 std::wstring giroInCorso(const std::vector<std::size_t>& usciti, std::size_t alunni,
