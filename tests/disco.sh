@@ -115,7 +115,7 @@ disco_sola_lettura() {
     mount -o remount,rw "$lavoro/chiavetta"
     avvia "$lavoro/chiavetta/3C.txt"
     dice "Ho scritto in $(percorso "$storico") le"
-    rispondi "Invio continua il giro" ""
+    continua
     rispondi "$ASSENTI" ""
     aspetta "$TASTI"
     esc
@@ -132,7 +132,7 @@ disco_due_finestre() {
     # The other window goes on with the round.
     presa=$lavoro/tmux-2
     avvia "$lavoro/3C.txt"
-    rispondi "Invio continua il giro" ""
+    continua
     rispondi "$ASSENTI" ""
     aspetta "$TASTI"
     presa=$prima_finestra

@@ -92,6 +92,13 @@ rispondi() {
     prima=$(date +%s)
     tasti "$2"
 }
+# continua: at the question whether the round goes on, Enter, a key alone,
+# after the question's first second, when keys are meant for before it.
+continua() {
+    aspetta "Invio continua il giro"
+    sleep 1.5
+    tmux -S "$presa" send-keys Enter
+}
 # ancora KEY COUNT: after the draw's first second, KEY draws again, and the
 # screen shows its COUNT-th draw; notes the second before it.
 ancora() {

@@ -97,15 +97,20 @@ void dalMenu(Contesto& contesto, Sorteggiatore& sorteggiatore) {
         const std::size_t numero =
             numeroScelto(contesto, testi::menu(elenchi, *classi) + altri + testi::domandaClasse(),
                          0, elenchi.size());
-        const ClasseLetta letta =
-            numero == 0
-                ? ClasseLetta(classeScritta(contesto))
-                : classeDelFile(contesto, unisci(*classi, elenchi[numero - 1], contesto.sistema));
-        if (!letta) {
-            dialogo.scrivi(letta.perche() + L"\n");
+        // Esc at any question of the class's goes back to the menu.
+        try {
+            const ClasseLetta letta =
+                numero == 0 ? ClasseLetta(classeScritta(contesto))
+                            : classeDelFile(contesto,
+                                            unisci(*classi, elenchi[numero - 1], contesto.sistema));
+            if (!letta) {
+                dialogo.scrivi(letta.perche() + L"\n");
+                continue;
+            }
+            estraiDallaClasse(contesto, sorteggiatore, *letta);
+        } catch (const Indietro&) {
             continue;
         }
-        estraiDallaClasse(contesto, sorteggiatore, *letta);
         dialogo.scrivi(L"\n");
     }
 }
@@ -134,5 +139,8 @@ int avvia(Piattaforma& piattaforma, Sistema sistema, const std::vector<std::wstr
         return 0;
     } catch (const Termina& fine) {
         return fine.stato;
+    } catch (const Indietro&) {
+        // Esc where there is no step to go back to: the teacher closes.
+        return 0;
     }
 }

@@ -124,6 +124,9 @@ Apertura apri(Finta& finta, const std::wstring& file, std::vector<std::wstring> 
     return {finta.schermo, finta.scritto(giroDi3B()), senzaEstrazioni(finta.scritto(STORICO_3B))};
 }
 
+// Enter, as the answer to the question whether the round goes on.
+const Finta::Pressione INVIO = tasto(Tasto::Tipo::invio);
+
 // Where the input ends at the question who is absent, after the round's.
 constexpr int FINITO = ERRORE_DELL_AVVIATORE;
 
@@ -169,14 +172,15 @@ TEST(GiroDellaClasse, DaUnaVoltaAllAltra) {
 
     // Opened again and gone on with: the first draw is among those not yet
     // drawn, only Verdi; then R starts the round again.
-    const Apertura dopo = apri3B(prima.giro, {L"", L""}, {{1, 1}, {3, 3}}, {carattere(L'r'), ESC});
+    const Apertura dopo =
+        apri3B(prima.giro, {L""}, {{1, 1}, {3, 3}}, {INVIO, carattere(L'r'), ESC});
     confrontaLoSchermo(dopo.schermo, "GiroDellaClasse/da_una_volta_all_altra");
 }
 
 TEST(GiroDellaClasse, UnGiroNuovo) {
     const Apertura prima = apri3B(std::nullopt, {L""}, {{1, 2}}, {ESC});
-    const Apertura dopo =
-        apri3B(prima.giro, {L"sì", L"n", L""}, {{3, 3}, {1, 2}}, {carattere(L'r'), ESC});
+    const Apertura dopo = apri3B(prima.giro, {L""}, {{3, 3}, {1, 2}},
+                                 {carattere(L's'), carattere(L'n'), carattere(L'r'), ESC});
     confrontaLoSchermo(dopo.schermo, "GiroDellaClasse/un_giro_nuovo");
     // The new round is kept as chosen, a capital N as well, though the
     // window closes before any draw.
@@ -192,7 +196,7 @@ TEST(GiroDellaClasse, UnGiroNuovo) {
 TEST(GiroDellaClasse, QuelleDelleVersioniPrima) {
     const std::string di120 = "sorteggio: il giro di una classe\nC:\\Classi\\3B.txt\n0\n1\tRossi\n"
                               "2\tNeri\n";
-    const Apertura dopo = apri3B(std::nullopt, {L"", L""}, {{1, 2}}, {ESC}, [&](Finta& f) {
+    const Apertura dopo = apri3B(std::nullopt, {L""}, {{1, 2}}, {INVIO, ESC}, [&](Finta& f) {
         f.aggiungiFile(STATO_WINDOWS + L"\\" + fileDelGiroDiPrima(FILE_3B, Sistema::windows),
                        di120);
     });
@@ -212,7 +216,7 @@ TEST(GiroDellaClasse, QuelleDelleVersioniPrima) {
     finta.aggiungiFile(STATO_WINDOWS + L"\\" +
                            nomeNelloStato(identitaDi(FILE_3B, {}, Sistema::windows)) + L".giro",
                        di130);
-    const Apertura aperta = apri(finta, FILE_3B, {L"", L""}, {{1, 2}}, {ESC});
+    const Apertura aperta = apri(finta, FILE_3B, {L""}, {{1, 2}}, {INVIO, ESC});
     EXPECT_TRUE(
         contiene(aperta.schermo, L"Nel giro di questa classe è già uscito un alunno su 3: 2."))
         << aperta.schermo;
@@ -240,7 +244,7 @@ TEST(GiroDellaClasse, DellaClasseNonDelPercorso) {
         EXPECT_FALSE(contiene(dopo.schermo, L"cambiato")) << dopo.schermo;
     }
     finta.aggiungiFile(FILE_3B, elenco({"Amato", "Rossi", "Bianchi", "Verdi"}));
-    const Apertura cresciuta = apri(finta, FILE_3B, {L"", L""}, {{1, 2}}, {ESC});
+    const Apertura cresciuta = apri(finta, FILE_3B, {L""}, {{1, 2}}, {INVIO, ESC});
     EXPECT_TRUE(contiene(cresciuta.schermo,
                          L"L'elenco della classe è cambiato dall'ultima volta: nel giro restano "
                          L"gli alunni già usciti che ci sono ancora.\nNel giro di questa classe "
@@ -279,7 +283,7 @@ TEST(GiroDellaClasse, NomiLunghiEUguali) {
     EXPECT_TRUE(contiene(apri(finta, lungo, {L""}, {}, {}, FINITO).schermo,
                          L"sono già usciti 2 alunni su 3"));
     finta.aggiungiFile(FILE_3B, elenco({"Rossi", "Bianchi", "Verdi"}));
-    const Apertura txt = apri(finta, FILE_3B, {L"", L""}, {{1, 1}}, {ESC});
+    const Apertura txt = apri(finta, FILE_3B, {L""}, {{1, 1}}, {INVIO, ESC});
     EXPECT_EQ(txt.storico, INIZIO_DELLO_STORICO + "23/12/2026;04:26;3;Verdi;3B.txt\r\n");
 }
 
@@ -323,7 +327,10 @@ TEST(GiroDellaClasse, CheNonSiLeggeONonSiScrive) {
         Finta finta(Sistema::windows, QUI_WINDOWS);
         finta.aggiungiFile(FILE_3B, elenco({"Rossi", "Bianchi", "Verdi"}));
         finta.aggiungiFile(giroDi3B(), caso.giro);
-        const Apertura aperta = apri(finta, FILE_3B, {L"", L""}, {{1, 1}}, {ESC});
+        const bool inCorso = caso.giro.size() < 1000;
+        const Apertura aperta =
+            apri(finta, FILE_3B, {L""}, {{1, 1}},
+                 inCorso ? std::vector<Finta::Pressione>{INVIO, ESC} : std::vector{ESC});
         EXPECT_TRUE(contiene(aperta.schermo, L"Il file del giro di questa classe è rovinato: l'ho "
                                              L"messo da parte, così com'è, in\n" +
                                                  STATO_WINDOWS + L"\\3b.txt."))
@@ -430,8 +437,8 @@ TEST(GiroDellaClasse, DaCapoUnaVolta) {
     // Bianchi, drawn last time, is absent: Rossi, then Verdi alone, then the
     // round again for those present, Bianchi still in it, then Rossi alone.
     const Apertura aperta =
-        apri3B(std::nullopt, {L"", L"2"}, {{1, 1}, {1, 1}, {2, 2}, {1, 1}},
-               {carattere(L'r'), carattere(L'r'), carattere(L'r'), ESC},
+        apri3B(std::nullopt, {L"2"}, {{1, 1}, {1, 1}, {2, 2}, {1, 1}},
+               {INVIO, carattere(L'r'), carattere(L'r'), carattere(L'r'), ESC},
                [](Finta& f) { f.aggiungiFile(giroDi3B(), giroCon("uscito\t2\tBianchi\n")); });
     const std::wstring daCapo = L"Sono usciti tutti: si ricomincia da capo.";
     EXPECT_TRUE(contiene(aperta.schermo, daCapo)) << aperta.schermo;
@@ -505,7 +512,7 @@ TEST(StoricoDelleEstrazioni, AllaProssimaApertura) {
     const Apertura prima = apri(finta, FILE_3B, {L""}, {{1, 2}}, {ESC});
     confrontaLoSchermo(prima.schermo, "StoricoDelleEstrazioni/tenute_con_il_giro");
     EXPECT_FALSE(prima.storico);
-    const Apertura dopo = apri(finta, FILE_3B, {L"", L""}, {{1, 1}}, {ESC});
+    const Apertura dopo = apri(finta, FILE_3B, {L""}, {{1, 1}}, {INVIO, ESC});
     EXPECT_TRUE(contiene(dopo.schermo, L"Ho scritto in C:\\Classi\\Estrazioni\\3B.csv le "
                                        L"estrazioni tenute da parte dall'ultima volta"))
         << dopo.schermo;

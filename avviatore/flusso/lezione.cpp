@@ -120,23 +120,17 @@ bool Lezione::apri() {
     }
     dialogo.scrivi(
         testi::giroInCorso(numeriDi(aperto.usciti), classe_.alunni.size(), aperto.cambiato));
-    std::wstring domanda = testi::domandaGiro();
-    for (;;) {
-        const std::wstring risposta = dialogo.chiedi(domanda);
-        const std::size_t inizio = risposta.find_first_not_of(L" \t");
-        if (inizio == std::wstring::npos) {
-            usciti_ = giro_->usciti();
-            return true;
-        }
-        if (minuscola(risposta[inizio]) == L'n') {
-            dialogo.scrivi(testi::giroNuovo());
-            GiroDellaClasse::Turno nuovo = turno();
-            nuovo.nuovo();
-            dialogo.scrivi(tenuto(nuovo.tieni()));
-            return false;
-        }
-        domanda = testi::ancoraGiro();
+    // Enter, or N: a key alone.
+    const Tasto risposta = dialogo.chiediTasto(testi::domandaGiro(), testi::ancoraGiro(), L"\nn");
+    if (risposta.tipo == Tasto::Tipo::invio) {
+        usciti_ = giro_->usciti();
+        return true;
     }
+    dialogo.scrivi(testi::giroNuovo());
+    GiroDellaClasse::Turno nuovo = turno();
+    nuovo.nuovo();
+    dialogo.scrivi(tenuto(nuovo.tieni()));
+    return false;
 }
 
 void Lezione::estrai(std::vector<Alunno> presenti, std::vector<Alunno> partecipanti, Azione prima) {

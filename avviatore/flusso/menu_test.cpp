@@ -26,6 +26,16 @@ INSTANTIATE_TEST_SUITE_P(
                     f.tasti.push_back(ESC);
                 },
                 0, {ingresso(2)}),
+        // Esc at a question of the class chosen goes back to the menu; at
+        // the menu's own, where there is no step before, the launcher
+        // closes.
+        windows("esc_torna_al_menu", {},
+                [](Finta& f) {
+                    f.elenca(CLASSI, {L"2B.txt", L"10C.csv"});
+                    f.aggiungiFile(CLASSI + L"\\2B.txt", elenco({"Rossi", "Bianchi"}));
+                    f.righe = {L"1", L"\x1b", L"\x1b"};
+                },
+                0, {}),
         // Where no list is but other files are, they are named all the same.
         windows("solo_altri_file", {},
                 [](Finta& f) {

@@ -107,9 +107,22 @@ Guasto guastoDi(int errore) {
         return {Guasto::Tipo::nonRegolare, {}};
     case ENOEXEC:
         return {Guasto::Tipo::nonEseguibile, {}};
+    case EEXIST:
+        return {Guasto::Tipo::esiste, {}};
+    case EROFS:
+        return {Guasto::Tipo::solaLettura, {}};
+    case ENOSPC:
+    case EDQUOT:
+        return {Guasto::Tipo::discoPieno, {}};
+    case EIO:
+        return {Guasto::Tipo::disco, {}};
+    case EBUSY:
+    case ETXTBSY:
+        return {Guasto::Tipo::inUso, {}};
     default:
-        return {Guasto::Tipo::altro, dalSistema(std::string(std::strerror(errore))),
-                static_cast<unsigned long>(errore)};
+        // The C library's words are English: the code alone, said in
+        // Italian.
+        return {Guasto::Tipo::altro, {}, static_cast<unsigned long>(errore)};
     }
 }
 

@@ -191,10 +191,11 @@ void Posix::scrivi(const std::wstring& testo) {
 }
 
 void Posix::pulisci() {
-    // Home, the screen and the lines scrolled off it erased, as every
-    // terminal since the VT100 takes them, and xterm's the scroll-back.
+    // Home and the screen erased, as every terminal since the VT100 takes
+    // them; what was on it stays in the terminal's scroll-back, where the
+    // terminal keeps one.
     if (isatty(STDOUT_FILENO) != 0) {
-        scriviTutto(STDOUT_FILENO, "\x1b[H\x1b[2J\x1b[3J");
+        scriviTutto(STDOUT_FILENO, "\x1b[H\x1b[2J");
     }
 }
 
@@ -221,29 +222,120 @@ std::size_t Posix::righeVisibili() {
     return dimensioni ? dimensioni->ws_row : 0;
 }
 
+namespace {
+
+// The terminal in the launcher's own mode: each key as it is pressed, not
+// echoed, Ctrl+C still interrupting; `svuota`, keys pressed before it are
+// dropped. False where standard input is no terminal.
+bool modoDelLauncher(bool svuota) {
+    if (isatty(STDIN_FILENO) == 0 || tcgetattr(STDIN_FILENO, &modoSalvato) != 0) {
+        return false;
+    }
+    modoDelTasto = modoSalvato;
+    modoDelTasto.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    modoDelTasto.c_cc[VMIN] = 1;
+    modoDelTasto.c_cc[VTIME] = 0;
+    modoCambiato = 1;
+    if (tcsetattr(STDIN_FILENO, svuota ? TCSAFLUSH : TCSANOW, &modoDelTasto) != 0) {
+        modoCambiato = 0;
+        return false;
+    }
+    return true;
+}
+
+// How many bytes of UTF-8 a character takes that begins with `primo`.
+int byteDelCarattere(unsigned char primo) {
+    return primo >= 0xF0 ? 4 : primo >= 0xE0 ? 3 : primo >= 0xC0 ? 2 : 1;
+}
+
+// A line typed at the terminal, edited as the terminal's own line editor
+// would let it be, Backspace and Ctrl+U among it, echoed as typed; Esc
+// ends it, kept at its end, as the keys an arrow sends do not. Nothing
+// where Ctrl+D or the end of input comes before anything.
+std::optional<std::string> rigaDelTerminale(std::size_t massimo, bool& intera) {
+    std::string riga;
+    intera = true;
+    while (riga.size() < massimo) {
+        const std::optional<unsigned char> c = byteDelTerminale(-1);
+        if (!c || (*c == 0x04 && riga.empty())) {
+            return riga.empty() ? std::nullopt : std::optional(riga);
+        }
+        if (*c == '\n' || *c == '\r') {
+            scriviTutto(STDOUT_FILENO, "\n");
+            return riga;
+        }
+        if (*c == 0x1B) {
+            if (sequenza().tipo == Tasto::Tipo::esc) {
+                return riga + "\x1b";
+            }
+            continue;
+        }
+        if (*c == 0x7F || *c == 0x08 || *c == 0x15) {
+            // The last character, or, with Ctrl+U, all of them.
+            do {
+                if (riga.empty()) {
+                    break;
+                }
+                while (!riga.empty() && (static_cast<unsigned char>(riga.back()) & 0xC0) == 0x80) {
+                    riga.pop_back();
+                }
+                if (!riga.empty()) {
+                    riga.pop_back();
+                }
+                scriviTutto(STDOUT_FILENO, "\b \b");
+            } while (*c == 0x15);
+            continue;
+        }
+        if (*c < 0x20) {
+            continue;
+        }
+        std::string carattere(1, static_cast<char>(*c));
+        for (int k = 1; k < byteDelCarattere(*c); ++k) {
+            if (const std::optional<unsigned char> seguito = byteDelTerminale(ATTESA_DEL_SEGUITO)) {
+                carattere += static_cast<char>(*seguito);
+            }
+        }
+        riga += carattere;
+        scriviTutto(STDOUT_FILENO, carattere);
+    }
+    intera = false;
+    return riga;
+}
+
+} // namespace
+
 std::optional<RigaScritta> Posix::leggiRiga(std::size_t massimo) {
-    // Byte by byte, so that nothing after the line is taken from the
-    // terminal before it is asked for.
     std::string riga;
     bool intera = false;
-    while (riga.size() < massimo) {
-        const std::optional<char> c = unByte();
-        if (!c) {
-            // Ctrl+D at the start of a line, or the end of the input.
-            if (riga.empty()) {
-                return std::nullopt;
+    if (modoDelLauncher(false)) {
+        const std::optional<std::string> letta = rigaDelTerminale(massimo, intera);
+        ripristina();
+        if (!letta) {
+            return std::nullopt;
+        }
+        riga = *letta;
+    } else {
+        // Byte by byte, so that nothing after the line is taken before it
+        // is asked for.
+        while (riga.size() < massimo) {
+            const std::optional<char> c = unByte();
+            if (!c) {
+                // The end of the input.
+                if (riga.empty()) {
+                    return std::nullopt;
+                }
+                intera = true;
+                break;
             }
-            intera = true;
-            break;
+            if (*c == '\n') {
+                intera = true;
+                break;
+            }
+            riga += *c;
         }
-        if (*c == '\n') {
-            intera = true;
-            break;
+        if (intera && !riga.empty() && riga.back() == '\r') {
+            riga.pop_back();
         }
-        riga += *c;
-    }
-    if (intera && !riga.empty() && riga.back() == '\r') {
-        riga.pop_back();
     }
     const std::optional<std::wstring> testo = testoUnicode(riga);
     return RigaScritta{testo ? *testo : daWindows1252(riga), intera};
@@ -274,18 +366,8 @@ std::optional<Esito<std::string>> Posix::ingressoRediretto(std::size_t massimo) 
 }
 
 Tasto Posix::leggiTasto() {
-    if (isatty(STDIN_FILENO) == 0 || tcgetattr(STDIN_FILENO, &modoSalvato) != 0) {
-        return {};
-    }
-    // Each key as it is pressed, not echoed; Ctrl+C still interrupts.
-    modoDelTasto = modoSalvato;
-    modoDelTasto.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    modoDelTasto.c_cc[VMIN] = 1;
-    modoDelTasto.c_cc[VTIME] = 0;
-    modoCambiato = 1;
     // Keys pressed before the question are dropped as the mode changes.
-    if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &modoDelTasto) != 0) {
-        modoCambiato = 0;
+    if (!modoDelLauncher(true)) {
         return {};
     }
     Tasto tasto;
@@ -299,8 +381,7 @@ Tasto Posix::leggiTasto() {
     } else {
         // A letter may take up to four bytes of UTF-8.
         std::string byte(1, static_cast<char>(*primo));
-        const int lunghezza = *primo >= 0xF0 ? 4 : *primo >= 0xE0 ? 3 : *primo >= 0xC0 ? 2 : 1;
-        for (int k = 1; k < lunghezza; ++k) {
+        for (int k = 1; k < byteDelCarattere(*primo); ++k) {
             if (const std::optional<unsigned char> c = byteDelTerminale(ATTESA_DEL_SEGUITO)) {
                 byte += static_cast<char>(*c);
             }

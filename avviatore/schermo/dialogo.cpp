@@ -4,12 +4,15 @@
 #include "limiti.h"
 #include "risposte.h"
 #include "testi.h"
+#include "testo.h"
 #include "visibile.h"
 
 namespace {
 
 // A window narrower than this is left to break its lines itself.
 constexpr std::size_t COLONNE_MINIME = 21;
+// Esc, as a line typed holds it where the console ends a line there.
+constexpr wchar_t ESC = 0x1B;
 
 } // namespace
 
@@ -41,10 +44,46 @@ std::wstring Dialogo::chiedi(const std::wstring& domanda) {
             }
             intera = letta->intera;
         }
+        if (riga.find(ESC) != std::wstring::npos) {
+            scrivi(L"\n");
+            throw Indietro{};
+        }
         if (!lunga) {
             return riga;
         }
         scrivi(testi::rigaTroppoLunga() + domanda);
+    }
+}
+
+Tasto Dialogo::chiediTasto(const std::wstring& domanda, const std::wstring& ancora,
+                           const std::wstring& chiesti) {
+    scrivi(domanda);
+    // Keys of the question's first moment were meant for what came before.
+    std::chrono::milliseconds chiesto = orologio_.ora();
+    for (;;) {
+        Tasto tasto = console_.leggiTasto();
+        if (tasto.tipo == Tasto::Tipo::nessuno) {
+            const std::wstring riga = chiedi(L"");
+            tasto = riga.empty() ? Tasto{Tasto::Tipo::invio}
+                                 : Tasto{Tasto::Tipo::carattere, riga.front()};
+        } else if (orologio_.ora() - chiesto < limiti::PAUSA_DOPO_LA_DOMANDA) {
+            continue;
+        } else if (tasto.tipo == Tasto::Tipo::esc) {
+            scrivi(L"\n");
+            throw Indietro{};
+        } else {
+            scrivi((tasto.tipo == Tasto::Tipo::carattere ? std::wstring(1, tasto.carattere) : L"") +
+                   L"\n");
+        }
+        const bool valido =
+            (tasto.tipo == Tasto::Tipo::invio && chiesti.find(L'\n') != std::wstring::npos) ||
+            (tasto.tipo == Tasto::Tipo::carattere &&
+             chiesti.find(minuscola(tasto.carattere)) != std::wstring::npos);
+        if (valido) {
+            return tasto;
+        }
+        scrivi(ancora);
+        chiesto = orologio_.ora();
     }
 }
 

@@ -18,6 +18,11 @@ struct Termina {
     int stato;
 };
 
+// The teacher pressed Esc at a question: the flow goes back one step, to
+// the menu, or, where there is none, the launcher closes. Thrown by the
+// question, caught where the step began.
+struct Indietro {};
+
 // The launcher's side of its talk with the teacher: text in the window's
 // width, questions answered by a line, register numbers typed, a failure
 // said. Whatever is typed is bounded: a line longer than any answer is
@@ -35,8 +40,15 @@ class Dialogo {
         console_.pulisci();
     }
     // The line typed in answer to `domanda`. At the end of the input, which
-    // nobody is left to answer, it says so and ends the launcher.
+    // nobody is left to answer, it says so and ends the launcher; at Esc it
+    // throws Indietro.
     std::wstring chiedi(const std::wstring& domanda);
+    // The key pressed in answer to `domanda`, one of `chiesti`, asked again
+    // as `ancora` at any other; Esc throws Indietro. Where there is no
+    // keyboard, the first character of a line typed, Enter for an empty
+    // one. The key is echoed as typed.
+    Tasto chiediTasto(const std::wstring& domanda, const std::wstring& ancora,
+                      const std::wstring& chiesti);
     // The register numbers typed at `domanda`, checked against `validi`:
     // asked again, as `ancora`, until they are among them.
     std::vector<std::size_t> chiediNumeri(std::wstring domanda, const std::wstring& ancora,

@@ -3,6 +3,7 @@
 #include "formato.h"
 #include "regole.h"
 #include "testi.h"
+#include "visibile.h"
 
 #include <algorithm>
 
@@ -38,6 +39,12 @@ std::wstring formati() {
     // "o", as a choice of one.
     tutte.replace(tutte.rfind(L" e "), 3, L" o ");
     return L"(come " + tutte + L")";
+}
+
+std::wstring inUnaRiga(const std::wstring& nome) {
+    std::wstring riga = nome;
+    std::replace(riga.begin(), riga.end(), L'\n', SEGNO_INVISIBILE);
+    return riga;
 }
 
 std::wstring senzaACapo(const std::wstring& nome) {

@@ -29,6 +29,11 @@ std::wstring rimedio(Sistema sistema);
 // brackets: "(come .txt, .csv, ... o .html)".
 std::wstring formati();
 
+// A name of a file or a folder, as the screen shows it: a line end in it
+// a visible mark, as the other controls are (visibile.h), never a line
+// of its own.
+std::wstring inUnaRiga(const std::wstring& nome);
+
 // A pupil's name in a sentence, its words held together: no line breaks
 // inside it.
 std::wstring senzaACapo(const std::wstring& nome);

@@ -31,8 +31,7 @@ std::wstring tra(const std::wstring& nome) {
     // One line at most, however long what is quoted.
     constexpr std::size_t CARATTERI = 60;
     std::wstring breve = nome.size() > CARATTERI ? nome.substr(0, CARATTERI - 1) + L"\u2026" : nome;
-    std::replace(breve.begin(), breve.end(), L'\n', L' ');
-    return L"\u00AB" + breve + L"\u00BB";
+    return L"\u00AB" + inUnaRiga(breve) + L"\u00BB";
 }
 
 std::wstring motivo(const Guasto& guasto) {
@@ -59,11 +58,23 @@ std::wstring motivo(const Guasto& guasto) {
         return L"si è potuto leggere solo in parte: riprovate";
     case Guasto::Tipo::senzaCasa:
         return L"la variabile HOME non dice quale sia la vostra cartella personale";
+    case Guasto::Tipo::esiste:
+        return L"c'è già un file con quel nome";
+    case Guasto::Tipo::solaLettura:
+        return L"il disco si può solo leggere";
+    case Guasto::Tipo::discoPieno:
+        return L"il disco è pieno";
+    case Guasto::Tipo::disco:
+        return L"il disco non riesce a leggerlo o a scriverlo";
     case Guasto::Tipo::altro:
         break;
     }
-    // The system's words end in a period or a line end, and may name the
-    // file as "%1", which they cannot fill in.
+    // The system's words, where it gives any in the teacher's language,
+    // end in a period or a line end, and may name the file as "%1", which
+    // they cannot fill in; else its code alone.
+    if (guasto.sistema.empty()) {
+        return L"errore del sistema " + std::to_wstring(guasto.codice);
+    }
     std::wstring parole = guasto.sistema;
     for (std::size_t k = parole.find(L'%'); k != std::wstring::npos; k = parole.find(L'%', k)) {
         if (k + 1 < parole.size() && cifra(parole[k + 1]) && parole[k + 1] != L'0') {
@@ -109,7 +120,7 @@ std::wstring traVirgolette(const std::wstring& nome, std::size_t parole, Sistema
     return L"Avete dato " + std::to_wstring(parole) + L" parole ad " + avviatore(sistema) +
            L", ma il file " + tra(nome) +
            L" è uno solo: un nome con uno spazio va tra virgolette, così:\n  " + comando + L" \"" +
-           nome + L"\"\n";
+           inUnaRiga(nome) + L"\"\n";
 }
 
 std::wstring opzioneIgnota(const std::wstring& opzione, Sistema sistema) {

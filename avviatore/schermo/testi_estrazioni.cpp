@@ -154,7 +154,7 @@ std::wstring domandaGiro() {
 }
 
 std::wstring ancoraGiro() {
-    return L"Scrivete N per un giro nuovo, o solo Invio per continuare: ";
+    return L"Premete N per un giro nuovo, o Invio per continuare: ";
 }
 
 std::wstring giroNuovo() {
@@ -191,16 +191,17 @@ std::wstring giroNonSalvato(const Guasto& guasto) {
 }
 
 std::wstring storicoNonScritto(const std::wstring& file, const Guasto& guasto) {
-    return L"Non riesco a scrivere le estrazioni in " + file + L": " + motivo(guasto) +
+    return L"Non riesco a scrivere le estrazioni in " + inUnaRiga(file) + L": " + motivo(guasto) +
            L". Le tengo da parte, e riprovo a ogni estrazione.\n";
 }
 
 std::wstring storicoDiNuovoScritto(const std::wstring& file) {
-    return L"Ora le estrazioni sono scritte in " + file + L", anche quelle tenute da parte.\n";
+    return L"Ora le estrazioni sono scritte in " + inUnaRiga(file) +
+           L", anche quelle tenute da parte.\n";
 }
 
 std::wstring storicoRipreso(const std::wstring& file) {
-    return L"Ho scritto in " + file +
+    return L"Ho scritto in " + inUnaRiga(file) +
            L" le estrazioni tenute da parte dall'ultima volta, che non si erano potute scrivere.\n";
 }
 
@@ -208,13 +209,13 @@ std::wstring storicoInAttesa(const std::wstring& file, std::size_t righe) {
     const bool una = righe == 1;
     return (una ? L"\nL'ultima estrazione non è scritta in "
                 : L"\nLe ultime " + std::to_wstring(righe) + L" estrazioni non sono scritte in ") +
-           file + (una ? L": la tengo" : L": le tengo") +
+           inUnaRiga(file) + (una ? L": la tengo" : L": le tengo") +
            L" da parte con il giro della classe, e " + (una ? L"la" : L"le") +
            L" scrivo la prossima volta che aprite questa classe, se si potrà.\n";
 }
 
 std::wstring storicoPerso(const std::wstring& file, const std::vector<std::string>& righe) {
-    std::wstring testo = L"\nNon sono riuscito né a scrivere in " + file +
+    std::wstring testo = L"\nNon sono riuscito né a scrivere in " + inUnaRiga(file) +
                          L" né a tenere da parte queste estrazioni, che chiudendo si perdono: "
                          L"annotatele.\n";
     for (const std::string& riga : righe) {

@@ -349,7 +349,7 @@ std::wstring nomeDellElenco(const std::wstring& nome, const Parte& suaParte) {
 }
 
 std::wstring elenco(const std::wstring& nome, const Parte& suaParte) {
-    return L"Elenco: " + nomeDellElenco(nome, suaParte) + L"\n";
+    return L"Elenco: " + inUnaRiga(nomeDellElenco(nome, suaParte)) + L"\n";
 }
 
 std::wstring classiNelFile(const std::wstring& nome, const std::vector<Candidata>& classi) {
@@ -464,7 +464,7 @@ std::wstring troppiSenzaDomande(std::size_t alunni, Sistema sistema) {
 }
 
 std::wstring cartellaCreata(const std::wstring& cartella) {
-    return L"Per i file delle classi ho creato la cartella " + cartella + L".\n\n";
+    return L"Per i file delle classi ho creato la cartella " + inUnaRiga(cartella) + L".\n\n";
 }
 
 std::wstring senzaDocumenti(const Guasto& guasto) {
@@ -473,8 +473,8 @@ std::wstring senzaDocumenti(const Guasto& guasto) {
 }
 
 std::wstring cartellaImpossibile(const std::wstring& cartella, const Guasto& guasto) {
-    return L"Non riesco a creare la cartella " + cartella + L" per i file delle classi: " +
-           motivo(guasto) + L".\n\n";
+    return L"Non riesco a creare la cartella " + inUnaRiga(cartella) +
+           L" per i file delle classi: " + motivo(guasto) + L".\n\n";
 }
 
 std::wstring altriFile(const std::vector<std::wstring>& nomi) {
@@ -483,21 +483,21 @@ std::wstring altriFile(const std::vector<std::wstring>& nomi) {
     }
     std::wstring testo = L"Questi file della cartella non sono elenchi:\n";
     for (const std::wstring& nome : nomi) {
-        testo += L"  " + nome + L": " + inBreve(nome) + L"\n";
+        testo += L"  " + inUnaRiga(nome) + L": " + inBreve(nome) + L"\n";
     }
     return testo + L"\n";
 }
 
 std::wstring nessunElenco(const std::wstring& cartella) {
     return L"Per scegliere una classe da un menu, mettete i file delle classi " + formati() +
-           L" nella cartella " + cartella + L".\n\n";
+           L" nella cartella " + inUnaRiga(cartella) + L".\n\n";
 }
 
 std::wstring menu(const std::vector<std::wstring>& classi, const std::wstring& cartella) {
     const std::size_t larghezza = cifre(classi.size());
-    std::wstring testo = L"Classi nella cartella " + cartella + L":\n";
+    std::wstring testo = L"Classi nella cartella " + inUnaRiga(cartella) + L":\n";
     for (std::size_t k = 0; k < classi.size(); ++k) {
-        testo += numerato(k + 1, larghezza) + classi[k] + L"\n";
+        testo += numerato(k + 1, larghezza) + inUnaRiga(classi[k]) + L"\n";
     }
     return testo + numerato(0, larghezza) + L"scrivo gli alunni a mano\n\n";
 }

@@ -30,6 +30,10 @@ struct Guasto {
         incompleto,    // the file was cut short while it was read
         troppoGrande,  // larger than the reader was allowed to read
         senzaCasa,     // the system names no home folder for the user
+        esiste,        // a file has the name already, where a folder was to be made
+        solaLettura,   // the disk may only be read
+        discoPieno,    // no room left on the disk, or in the user's quota
+        disco,         // the disk failed to read or write it
         altro,
     };
     Tipo tipo = Tipo::altro;

@@ -92,15 +92,43 @@ std::size_t Win32::righeVisibili() {
 std::optional<RigaScritta> Win32::leggiRiga(std::size_t massimo) {
     std::wstring riga;
     if (console(ingresso())) {
-        // The console gives a line at most, in pieces as long as asked for.
-        std::vector<wchar_t> blocco(std::max<std::size_t>(massimo, 2));
-        DWORD letti = 0;
-        if (ReadConsoleW(ingresso(), blocco.data(), static_cast<DWORD>(blocco.size()), &letti,
-                         nullptr) == 0 ||
-            letti == 0) {
-            return std::nullopt;
+        // Key by key, echoed as typed, Backspace taking back the last
+        // character; Esc ends the line, kept at its end.
+        for (;;) {
+            INPUT_RECORD evento{};
+            DWORD letti = 0;
+            if (ReadConsoleInputW(ingresso(), &evento, 1, &letti) == 0 || letti == 0) {
+                return std::nullopt;
+            }
+            const KEY_EVENT_RECORD& tasto = evento.Event.KeyEvent;
+            if (evento.EventType != KEY_EVENT || tasto.bKeyDown == 0) {
+                continue;
+            }
+            if (tasto.wVirtualKeyCode == VK_ESCAPE) {
+                return RigaScritta{riga + L"\x1b", true};
+            }
+            if (tasto.wVirtualKeyCode == VK_RETURN) {
+                scrivi(L"\n");
+                riga += L'\n';
+                break;
+            }
+            if (tasto.wVirtualKeyCode == VK_BACK) {
+                if (!riga.empty()) {
+                    riga.pop_back();
+                    scrivi(L"\b \b");
+                }
+                continue;
+            }
+            const wchar_t c = tasto.uChar.UnicodeChar;
+            if (c == 0 || (c < L' ' && c != 0x1A)) {
+                continue;
+            }
+            riga.append(std::max<WORD>(tasto.wRepeatCount, 1), c);
+            scrivi(std::wstring(std::max<WORD>(tasto.wRepeatCount, 1), c));
+            if (riga.size() >= massimo) {
+                break;
+            }
         }
-        riga.assign(blocco.data(), letti);
     } else {
         std::string byte;
         char c = 0;

@@ -55,6 +55,18 @@ Guasto guastoDi(DWORD errore) {
     case ERROR_BAD_EXE_FORMAT:
     case ERROR_EXE_MACHINE_TYPE_MISMATCH:
         return {Guasto::Tipo::nonEseguibile, {}};
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return {Guasto::Tipo::esiste, {}};
+    case ERROR_WRITE_PROTECT:
+        return {Guasto::Tipo::solaLettura, {}};
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return {Guasto::Tipo::discoPieno, {}};
+    case ERROR_CRC:
+    case ERROR_READ_FAULT:
+    case ERROR_WRITE_FAULT:
+        return {Guasto::Tipo::disco, {}};
     default:
         return {Guasto::Tipo::altro, paroleDelSistema(errore), errore};
     }
