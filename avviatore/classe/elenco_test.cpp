@@ -3,6 +3,7 @@
 #include "casi.h"
 #include "csv.h"
 #include "elenco.h"
+#include "unicode.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -452,6 +453,122 @@ INSTANTIATE_TEST_SUITE_P(
                    {1, 2},
                    L"N.;Cognome;Nome"}),
     NomeDelCaso());
+
+// Where a heading is, and where none is: only among the first ten records
+// that hold something, and only where its fields line up with most of the
+// records below it.
+INSTANTIATE_TEST_SUITE_P(
+    DoveLIntestazione, ElencoDellaClasse,
+    ::testing::Values(
+        // Pupils named Nome and Cognome, on the 11th and the 15th line of a
+        // numbered list with no heading: pupils, the lines above them too.
+        CasoElenco{"alunni_di_nome_nome_e_cognome",
+                   [] {
+                       std::wstring testo;
+                       for (int k = 1; k <= 16; ++k) {
+                           const wchar_t* cognome = k == 11   ? L"Nome"
+                                                    : k == 15 ? L"Cognome"
+                                                              : L"Rossi";
+                           testo += std::to_wstring(k) + L";" + cognome + L";Anna\r\n";
+                       }
+                       return testo;
+                   }(),
+                   [] {
+                       std::vector<std::wstring> alunni;
+                       for (int k = 1; k <= 16; ++k) {
+                           alunni.push_back(std::wstring(k == 11   ? L"Nome"
+                                                         : k == 15 ? L"Cognome"
+                                                                   : L"Rossi") +
+                                            L" Anna");
+                       }
+                       return alunni;
+                   }(),
+                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
+                   L""},
+        // Blank lines are no records: ten of them above the heading leave
+        // it among the first ten.
+        CasoElenco{"dieci_righe_vuote_sopra",
+                   L"Classe 3B\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nCognome;Nome\r\n"
+                   L"Rossi;Mario\r\n",
+                   {L"Rossi Mario"},
+                   {},
+                   L"Cognome;Nome"},
+        // A short record just below the heading: it still lines up with the
+        // records further down, and heads the class rather than the title
+        // above it, which lines up with that short record alone.
+        CasoElenco{"un_record_corto_sotto",
+                   L"Alunni;;3B\r\nCognome;Nome;Data di nascita\r\nRossi;Mario\r\n"
+                   L"Bianchi;Anna;01/02/2012\r\nVerdi;Ugo;03/04/2012\r\n",
+                   {L"Rossi Mario", L"Bianchi Anna", L"Verdi Ugo"},
+                   {},
+                   L"Cognome;Nome;Data di nascita"},
+        // Of two number columns, the first is the register's.
+        CasoElenco{"due_colonne_di_numeri",
+                   L"N.;Cognome;Nome;Numero\r\n1;Rossi;Mario;101\r\n2;Bianchi;Anna;102\r\n",
+                   {L"Rossi Mario", L"Bianchi Anna"},
+                   {1, 2},
+                   L"N.;Cognome;Nome;Numero"}),
+    NomeDelCaso());
+
+// A table copied from a PDF a cell a line is read back only where its
+// lines show the pattern: numbers rising, three at least, the cells after
+// most of them as many.
+INSTANTIATE_TEST_SUITE_P(
+    UnaCellaPerRiga, ElencoDellaClasse,
+    ::testing::Values(
+        CasoElenco{"due_numeri_non_bastano",
+                   L"Classe 3B\n1\nRossi\nBianchi\n2\nVerdi\nNeri\n",
+                   {L"Rossi", L"Bianchi", L"Verdi", L"Neri"},
+                   {},
+                   L""},
+        CasoElenco{"numeri_che_non_crescono",
+                   L"Classe 3B\n8\nRossi\n6\nBianchi\n7\nVerdi\n9\nNeri\n",
+                   {L"Rossi", L"Bianchi", L"Verdi", L"Neri"},
+                   {},
+                   L""},
+        CasoElenco{"celle_di_ogni_numero",
+                   L"Classe 3B\n1\nRossi\nMario\n2\nBianchi\n3\nVerdi\nUgo\nLuigi\n4\nNeri\n",
+                   {L"Rossi", L"Mario", L"Bianchi", L"Verdi", L"Ugo", L"Luigi", L"Neri"},
+                   {},
+                   L""}),
+    NomeDelCaso());
+
+// Lines with no register number, where most have one, and pupils marked
+// as no longer in the class, with no heading.
+INSTANTIATE_TEST_SUITE_P(
+    SenzaIntestazione, ElencoDellaClasse,
+    ::testing::Values(
+        // Three words are no end of a name wrapped onto the next line.
+        CasoElenco{"tre_parole_sotto",
+                   L"1 ROSSI MARIO\n2 BIANCHI\nANNA MARIA LUISA\n3 VERDI UGO\n4 NERI LUCA\n",
+                   {L"ROSSI MARIO", L"BIANCHI", L"VERDI UGO", L"NERI LUCA"},
+                   {1, 2, 3, 4},
+                   L""},
+        CasoElenco{"ritirati_e_trasferiti",
+                   L"Rossi Mario\nBianchi Anna (ritirata)\nGialli Eva rit.\n"
+                   L"Verdi Ugo (trasferito da Milano)\nNeri Ida trasferita\n",
+                   {L"Rossi Mario", L"Verdi Ugo"},
+                   {},
+                   L""}),
+    NomeDelCaso());
+
+// What the screen may quote of a record left out: only a record of a few
+// fields, none a pupil's datum, and never one that may be a pupil's.
+TEST(ElencoDellaClasse, CitatoSoloCioCheNonEDiNessuno) {
+    for (const std::wstring sopra :
+         {L"Classe;3B;Sezione;A;Anno;2026", L"Contatti segreteria@scuola.it",
+          L"Aggiornato 12/05/2013", L"Telefono 010 123456"}) {
+        const Elenco elenco = elencoDi(sopra + L"\r\nCognome;Nome\r\nRossi;Mario\r\n");
+        ASSERT_EQ(elenco.escluse.size(), 1U) << inUtf8Esatto(sopra);
+        EXPECT_EQ(elenco.escluse[0].tipo, Esclusa::Tipo::titolo) << inUtf8Esatto(sopra);
+        EXPECT_FALSE(elenco.escluse[0].testo) << inUtf8Esatto(sopra);
+    }
+    // A line among the pupils that gives none, a pupil's perhaps.
+    const Elenco elenco = elencoDi(L"1 Rossi Mario\n2 Bianchi Anna\n3 Verdi Ugo\n???\n");
+    ASSERT_EQ(elenco.escluse.size(), 1U);
+    EXPECT_EQ(elenco.escluse[0].tipo, Esclusa::Tipo::nonAlunno);
+    EXPECT_FALSE(elenco.escluse[0].testo);
+}
 
 // What a reading says it left out, and what it gave new numbers to.
 TEST(ElencoDellaClasse, ComeSonoNumerati) {
