@@ -317,11 +317,20 @@ std::wstring fileDelGiroDiPrima(const std::wstring& file, Sistema sistema) {
     return nomeDelFile(file, sistema) + L"." + std::wstring(marca.begin(), marca.end()) + L".giro";
 }
 
-std::optional<Giro> giroDiPrimaDelTesto(std::string_view testo, const std::wstring& file) {
+std::optional<Giro> giroDiPrimaDelTesto(std::string_view testo, const std::wstring& file,
+                                        Sistema sistema) {
     const Righe righe = righeDi(testo);
     const std::vector<std::string_view>& r = righe.righe;
+    // The path it was kept for; on Windows, in any case.
+    const auto stesso = [sistema](std::wstring a, std::wstring b) {
+        if (sistema == Sistema::windows) {
+            std::transform(a.begin(), a.end(), a.begin(), minuscolaLatina);
+            std::transform(b.begin(), b.end(), b.begin(), minuscolaLatina);
+        }
+        return a == b;
+    };
     if (!righe.finite || r.size() < 3 || r[0] != INTESTAZIONE_DI_PRIMA ||
-        r[1] != inUtf8Esatto(file)) {
+        !stesso(daUtf8Esatto(std::string(r[1])), file)) {
         return std::nullopt;
     }
     Giro giro;
@@ -422,7 +431,7 @@ GiroAperto GiroDellaClasse::apri(const std::wstring& storico) {
             if (const Esito<std::string> testo = disco_.leggiProprio(
                     giroNelloStato(*stato, fileDelGiroDiPrima(file_, sistema_), sistema_),
                     limiti::FILE_DEL_GIRO)) {
-                diPrima = giroDiPrimaDelTesto(*testo, file_);
+                diPrima = giroDiPrimaDelTesto(*testo, file_, sistema_);
             }
         }
         if (diPrima) {
@@ -504,11 +513,14 @@ GiroDellaClasse::Turno GiroDellaClasse::turno(const std::function<void()>& aspet
         if (letto.come == GiroLetto::Come::piuNuovo) {
             return soloQui({GiroTenuto::Come::lasciato, {}});
         }
-        // What cannot be read whole is moved aside, never written over.
+        // What cannot be read whole is moved aside, never written over, and
+        // the round goes on as this window last saw it.
         if (letto.come != GiroLetto::Come::intero) {
             mettiDaParte(*dove_);
+            turno.giro_ = qui_;
+        } else {
+            turno.giro_ = std::move(letto.giro);
         }
-        turno.giro_ = std::move(letto.giro);
     } else if (salvato.perche().tipo == Guasto::Tipo::nonEsiste ||
                salvato.perche().tipo == Guasto::Tipo::collegamento ||
                salvato.perche().tipo == Guasto::Tipo::nonRegolare) {

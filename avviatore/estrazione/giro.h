@@ -72,7 +72,8 @@ std::vector<Alunno> ancoraNellaClasse(const std::vector<Alunno>& usciti,
 std::optional<Giro> giroDellaVersione2(std::string_view testo, const IdentitaDellaClasse& identita,
                                        const std::wstring& storico);
 std::wstring fileDelGiroDiPrima(const std::wstring& file, Sistema sistema);
-std::optional<Giro> giroDiPrimaDelTesto(std::string_view testo, const std::wstring& file);
+std::optional<Giro> giroDiPrimaDelTesto(std::string_view testo, const std::wstring& file,
+                                        Sistema sistema);
 
 // What was kept of a class's round, as the class is opened.
 struct GiroAperto {

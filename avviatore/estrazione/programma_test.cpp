@@ -129,6 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
         Uscita{"quasi_il_prompt", PROMPT.substr(0, PROMPT.size() - 1) + "2\r\n10\r\n",
                std::nullopt},
         Uscita{"cognome", "Cognome\r\n2\r\n10\r\n", std::nullopt},
+        // As long as the prompt, and only its first word.
+        Uscita{"cognome_e_altro", "Cognome e altro come il promp" + std::string("2\r\n10\r\n"),
+               std::nullopt},
         Uscita{"zero", PROMPT + "0\r\n1\r\n", std::nullopt},
         Uscita{"oltre_l_elenco", PROMPT + "13\r\n1\r\n", std::nullopt},
         Uscita{"non_dato", DIECI_PROMPT + "11\r\n1\r\n", std::nullopt},

@@ -213,9 +213,8 @@ TEST(GiroDellaClasse, QuelleDelleVersioniPrima) {
     Finta finta(Sistema::windows, QUI_WINDOWS);
     finta.aggiungiFile(FILE_3B, elenco({"Rossi", "Bianchi", "Verdi"}));
     finta.aggiungiFile(bashrc, "echo ciao\n");
-    finta.aggiungiFile(STATO_WINDOWS + L"\\" +
-                           nomeNelloStato(identitaDi(FILE_3B, {}, Sistema::windows)) + L".giro",
-                       di130);
+    // Named as 1.3.0 named it: the mark of the name and the part.
+    finta.aggiungiFile(STATO_WINDOWS + L"\\3b.txt.825caacf037ea3d4.giro", di130);
     const Apertura aperta = apri(finta, FILE_3B, {L""}, {{1, 2}}, {INVIO, ESC});
     EXPECT_TRUE(
         contiene(aperta.schermo, L"Nel giro di questa classe è già uscito un alunno su 3: 2."))
@@ -224,6 +223,25 @@ TEST(GiroDellaClasse, QuelleDelleVersioniPrima) {
                                   "22/12/2026;10:00;2;Bianchi;2;Bianchi;3B.txt\r\n"
                                   "23/12/2026;04:26;1;Rossi;3;Verdi;3B.txt\r\n");
     EXPECT_EQ(finta.scritto(bashrc), "echo ciao\n");
+
+    // Windows' names are the same in any case: 1.2.0's round found by the
+    // path in other capitals; words in brackets are no copy's number, and
+    // name another file than 1.3.0's round is of.
+    struct Caso {
+        const wchar_t* file;
+        const wchar_t* giro;
+        std::string testo;
+        bool trovato;
+    };
+    for (const Caso& caso :
+         {Caso{L"C:\\Classi\\3b.txt", L"3B.txt.53eaab45.giro", di120, true},
+          Caso{L"C:\\Classi\\3B (mattina).txt", L"3b.txt.825caacf037ea3d4.giro", di130, false}}) {
+        Finta altra(Sistema::windows, QUI_WINDOWS);
+        altra.aggiungiFile(caso.file, elenco({"Rossi", "Bianchi", "Verdi"}));
+        altra.aggiungiFile(STATO_WINDOWS + L"\\" + caso.giro, caso.testo);
+        const Apertura vista = apri(altra, caso.file, {L""}, {}, {}, FINITO);
+        EXPECT_EQ(contiene(vista.schermo, L"già uscit"), caso.trovato) << vista.schermo;
+    }
 }
 
 // The round is the class's, known by its pupils: the file moved, from
@@ -431,6 +449,28 @@ TEST(GiroDellaClasse, UnaScritturaPerEstrazione) {
     EXPECT_EQ(finta.sostituito(giroDi3B()), 2U);
 }
 
+// A change the round could not keep is kept with the next that can: the
+// draws made meanwhile are in it; a round that reads as none between two
+// draws is moved aside, and the round goes on as this window saw it.
+TEST(GiroDellaClasse, NessunCambioDimenticato) {
+    const Apertura rifiutato =
+        apri3B(std::nullopt, {L""}, {{1, 1}, {2, 2}}, {carattere(L'n'), ESC}, [](Finta& f) {
+            f.nonScrivibile(giroDi3B(), {Guasto::Tipo::inUso, {}, 0}, 1);
+        });
+    EXPECT_EQ(rifiutato.giro, giroCon("uscito\t1\tRossi\nuscito\t2\tBianchi\n"));
+    Finta finta(Sistema::windows, QUI_WINDOWS);
+    finta.aggiungiFile(FILE_3B, elenco({"Rossi", "Bianchi", "Verdi"}));
+    finta.primaDelBlocco = [](Finta& f) {
+        // Before the second draw's turn, the round is overwritten.
+        f.primaDelBlocco = [](Finta& g) {
+            g.primaDelBlocco = {};
+            g.aggiungiFile(giroDi3B(), "non un giro\n");
+        };
+    };
+    const Apertura rovinato = apri(finta, FILE_3B, {L""}, {{1, 1}, {2, 2}}, {carattere(L'n'), ESC});
+    EXPECT_EQ(rovinato.giro, giroCon("uscito\t1\tRossi\nuscito\t2\tBianchi\n"));
+}
+
 // The round that everyone present has come out of starts again once, and
 // those absent keep their place in it; the last one left is recorded once.
 TEST(GiroDellaClasse, DaCapoUnaVolta) {
@@ -549,6 +589,32 @@ TEST(StoricoDelleEstrazioni, MaiScrittaDueVolte) {
     const Apertura dopo = apri(uccisa, FILE_3B, {L"", L""}, {}, {}, FINITO);
     EXPECT_EQ(uccisa.scritto(STORICO_3B), INIZIO_DELLO_STORICO + riga);
     EXPECT_EQ(dopo.giro, giroCon("uscito\t3\tVerdi\n"));
+}
+
+// A row the record refused, where the round cannot keep it either, waits
+// in the window and is written with the next draw's.
+TEST(StoricoDelleEstrazioni, RiprovataAllaProssima) {
+    const Apertura aperta =
+        apri3B(std::nullopt, {L""}, {{1, 2}, {3, 3}}, {carattere(L'n'), ESC}, [](Finta& f) {
+            f.nonScrivibile(STORICO_3B, {Guasto::Tipo::inUso, {}, 0}, 1);
+            f.nonScrivibile(giroDi3B(), {Guasto::Tipo::inUso, {}, 0});
+        });
+    EXPECT_EQ(aperta.storico, INIZIO_DELLO_STORICO + "23/12/2026;04:26;1;Rossi;2;Bianchi;3B.txt\r\n"
+                                                     "23/12/2026;04:26;3;Verdi;3;Verdi;3B.txt\r\n");
+}
+
+// A list's name that holds the separator is written in quotes, the columns
+// where they were.
+TEST(StoricoDelleEstrazioni, IlSeparatoreTraVirgolette) {
+    Finta finta(Sistema::windows, QUI_WINDOWS);
+    const std::wstring file = L"C:\\Classi\\3B;mattina.txt";
+    finta.aggiungiFile(file, elenco({"Rossi", "Bianchi", "Verdi"}));
+    apri(finta, file, {L""}, {{1, 2}}, {ESC});
+    const std::optional<std::string> storico =
+        finta.scritto(L"C:\\Classi\\Estrazioni\\3B;mattina.csv");
+    ASSERT_TRUE(storico);
+    EXPECT_EQ(senzaEstrazioni(storico),
+              INIZIO_DELLO_STORICO + "23/12/2026;04:26;1;Rossi;2;Bianchi;\"3B;mattina.txt\"\r\n");
 }
 
 // A full disk, where neither the record nor the round can be written: the

@@ -1,6 +1,7 @@
 // The sheets of workbooks and the tables of web pages: real workbooks of
 // tests/dati, made by the programs that make them, and parts written by
 // hand for each rule.
+#include "limiti.h"
 #include "nomi_dei_formati.h"
 #include "opendocument.h"
 #include "pagina.h"
@@ -167,12 +168,18 @@ TEST(Fogli, CelleDiCalc) {
         "table:table></office:spreadsheet></office:body></office:document-content>";
     const LibroLetto libro = fogliDiCalcPiatto(contenuto);
     ASSERT_EQ(problemaDi(libro), ProblemaDelLibro::nessuno);
-    // A row and a cell of text repeated as many times as a count can say:
-    // a sheet's rows and columns, kept as soon as they are reached.
+    // A row and cells of text repeated as many times as a count can say:
+    // a sheet's rows and columns, kept as soon as they are reached, never
+    // counted through, which for two hundred such cells would not end.
+    std::string celle;
+    for (int k = 0; k < 200; ++k) {
+        celle += "<table:table-cell table:number-columns-repeated=\"999999999\"><text:p>Rossi"
+                 "</text:p></table:table-cell>";
+    }
     const LibroLetto ripetuto = fogliDiCalcPiatto(
         "<office:document-content><office:body><office:spreadsheet><table:table><table:table-row "
-        "table:number-rows-repeated=\"999999999\"><table:table-cell "
-        "table:number-columns-repeated=\"999999999\"><text:p>Rossi</text:p></table:table-cell>"
+        "table:number-rows-repeated=\"999999999\">" +
+        celle +
         "</table:table-row></table:table></office:spreadsheet></office:body>"
         "</office:document-content>");
     ASSERT_EQ(problemaDi(ripetuto), ProblemaDelLibro::nessuno);
@@ -245,6 +252,15 @@ TEST(Fogli, CheNonSiLeggono) {
                           "Target=\"worksheets/sheet1.xml\"/></Relationships>",
                           true}}))),
               Problema::danneggiato);
+    // A part is read as far as the bound of a class file, and no further.
+    const std::string oltre =
+        "<worksheet>" + std::string(limiti::FILE_MASSIMO, ' ') + "</worksheet>";
+    EXPECT_EQ(fogliDiExcel(libroDi(oltre))->fogli.at(0).oltre, Problema::troppoGrande);
+    // A lead byte where a character's next byte should be.
+    EXPECT_EQ(
+        problemaDi(fogliDiExcel(libroDi("<worksheet><sheetData><row><c t=\"str\"><v>Forl\xC3\xC3"
+                                        "</v></c></row></sheetData></worksheet>"))),
+        Problema::danneggiato);
     // A sheet too large, or too long, is not read, or read only so far:
     // the workbook's others are.
     const LibroLetto bomba =

@@ -158,6 +158,9 @@ TEST(Lettere, InGrandeNellaFinestra) {
     ASSERT_TRUE(lunga);
     EXPECT_EQ(lunga->size(), 3 * RIGHE_DELLE_LETTERE);
     EXPECT_LE(larghezza(*lunga), 20U);
+    // Words that fill the line exactly are on one line.
+    const std::size_t esatte = inGrande(L"", L"AB CD", 200)->at(1).size();
+    EXPECT_EQ(inGrande(L"", L"AB CD", esatte)->size(), RIGHE_DELLE_LETTERE);
     // Where not even one letter fits, nothing.
     EXPECT_FALSE(inGrande(L"", L"M", 4));
     EXPECT_TRUE(inGrande(L"", L"M", 5));

@@ -1,5 +1,7 @@
 #include "finta.h"
 
+#include "testo.h"
+
 #include "regole.h"
 #include "unicode.h"
 
@@ -99,6 +101,11 @@ void Finta::nonScrivibile(const std::wstring& percorso, Guasto guasto, std::size
 }
 
 std::optional<Guasto> Finta::fallisce(const std::wstring& percorso) {
+    // No system names a file past 255 characters.
+    constexpr std::size_t NOME_MASSIMO = 255;
+    if (percorso.size() - percorso.find_last_of(L"\\/") - 1 > NOME_MASSIMO) {
+        return Guasto{Guasto::Tipo::altro, L"Nome del file troppo lungo.", 206};
+    }
     const auto trovato = nonScrivibili_.find(percorso);
     if (trovato == nonScrivibili_.end() || trovato->second.volte == 0) {
         return std::nullopt;
@@ -233,7 +240,17 @@ Esito<std::string> Finta::leggiFile(const std::wstring& percorso, std::size_t ma
     if (dispositivi_.count(percorso) != 0) {
         return Guasto{Guasto::Tipo::nonRegolare, {}, 0};
     }
-    const auto trovato = file_.find(percorso);
+    auto trovato = file_.find(percorso);
+    // Windows finds a file by its name in any case.
+    if (trovato == file_.end() && sistema_ == Sistema::windows) {
+        const auto minuscolo = [](std::wstring testo) {
+            std::transform(testo.begin(), testo.end(), testo.begin(), minuscolaLatina);
+            return testo;
+        };
+        trovato = std::find_if(file_.begin(), file_.end(), [&](const auto& voce) {
+            return minuscolo(voce.first) == minuscolo(percorso);
+        });
+    }
     if (trovato == file_.end()) {
         return Guasto{Guasto::Tipo::nonEsiste, {}, 0};
     }
