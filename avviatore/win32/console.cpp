@@ -50,19 +50,19 @@ void Win32::scrivi(const std::wstring& testo) {
 }
 
 void Win32::pulisci() {
-    // Every cell of the buffer blank, in its colours, and the cursor at its
-    // top, which brings the window there.
+    // As a terminal clears: what the window shows scrolled up out of it,
+    // into the buffer's lines above, with as many line ends as it is high,
+    // and the cursor at its top.
     CONSOLE_SCREEN_BUFFER_INFO informazioni{};
     if (!console(uscita()) || GetConsoleScreenBufferInfo(uscita(), &informazioni) == 0) {
         return;
     }
-    const DWORD celle =
-        static_cast<DWORD>(informazioni.dwSize.X) * static_cast<DWORD>(informazioni.dwSize.Y);
-    const COORD inizio{0, 0};
-    DWORD fatte = 0;
-    FillConsoleOutputCharacterW(uscita(), L' ', celle, inizio, &fatte);
-    FillConsoleOutputAttribute(uscita(), informazioni.wAttributes, celle, inizio, &fatte);
-    SetConsoleCursorPosition(uscita(), inizio);
+    const auto alta =
+        static_cast<std::size_t>(informazioni.srWindow.Bottom - informazioni.srWindow.Top + 1);
+    scrivi(std::wstring(alta, L'\n'));
+    if (GetConsoleScreenBufferInfo(uscita(), &informazioni) != 0) {
+        SetConsoleCursorPosition(uscita(), COORD{0, informazioni.srWindow.Top});
+    }
 }
 
 namespace {
