@@ -111,6 +111,9 @@ int main() {
     return 1;
 #elif defined(CROLLA)
     return crolla();
+#elif defined(INTERROTTA)
+    // As a program that Ctrl+C ended ends: STATUS_CONTROL_C_EXIT.
+    ExitProcess(0xC000013A);
 #elif defined(SENZA_FINE)
     for (;;) {
         std::fputs("1\n", stdout);

@@ -44,6 +44,17 @@ disco_collegamento() {
         fallisci "what the link leads to was written to"
     grep -q '^da scrivere' "$giri"/*.giro || fallisci "the draw does not wait with the round"
 }
+# A record whose last line a write cut short: the next row begins on a
+# line of its own, the cut one left as it was.
+disco_riga_tagliata() {
+    local storico=$lavoro/Estrazioni/3C.csv
+    elenco "$lavoro/3C.txt" "${TRE[@]}"
+    mkdir -p "$lavoro/Estrazioni"
+    printf '\xEF\xBB\xBFData;Ora;N.;Primo estratto;N.;Secondo estratto;Elenco;Estrazione\r\n01/01/2027;08:00;1;De Lu' >"$storico"
+    una_estrazione
+    (($(righe_scritte "$storico") == 1)) || fallisci "the new row is not on a line of its own: $(cat "$storico")"
+    grep -q $'^01/01/2027;08:00;1;De Lu\r$' "$storico" || fallisci "the cut row was changed: $(cat "$storico")"
+}
 # A class file of exactly 8 MiB is read; one byte more is refused.
 disco_limite() {
     { printf 'Rossi\n'; head -c $(((8 << 20) - 6)) /dev/zero | tr '\0' '\n'; } >"$lavoro/3B.txt"
@@ -100,6 +111,8 @@ disco_pieno() {
     (($(schermo | grep -cE "^  [0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2} [0-9]+ .* 3C\.txt$") == 2)) ||
         fallisci "the two draws are not shown to be noted"
     (($(stat -c %s "$storico") == 4096 - 10)) || fallisci "a row cut short was left in the record"
+    ! compgen -G "$lavoro/chiavetta/stato/*.nuovo-*" >/dev/null ||
+        fallisci "a round that could not be written left its new file: $(ls "$lavoro/chiavetta/stato")"
 }
 # A read-only disk: the draw waits with the round, and is written at the
 # next opening that can.
