@@ -25,7 +25,8 @@
 # head TESTA where it says <!-- guida -->, for lowdown to convert. "pagina"
 # finishes the page that lowdown wrote: groff knows no Italian hyphenation,
 # so words are not broken at all (the man macros turn hyphenation back on at
-# each paragraph, as HY says); and the block letters of the example screens,
+# each paragraph, as HY says); the example screens are indented less than
+# the text; and the block letters of the example screens,
 # which a terminal in the C locale has no glyph for, are drawn there with
 # the ASCII characters nearest their shape.
 cmake_minimum_required(VERSION 3.25)
@@ -138,6 +139,10 @@ if(FORMATO STREQUAL "pagina")
     string(REGEX REPLACE "(\n\\.TH [^\n]*\n)"
                          "\\1.nr HY 0\n.nh\n.fchar \\\\[u2588] #\n.fchar \\\\[u2580] \\\\(dq\n.fchar \\\\[u2584] _\n"
                          pagina "${pagina}")
+    # The example screens, as wide as an 80-column terminal, two columns in
+    # rather than the text's seven, so that they fit one.
+    string(REPLACE "\n.EX\n" "\n.EX\n.in -5n\n" pagina "${pagina}")
+    string(REPLACE "\n.EE\n" "\n.in +5n\n.EE\n" pagina "${pagina}")
     file(WRITE "${USCITA}" "${pagina}")
     return()
 endif()

@@ -79,30 +79,30 @@ void dallIngresso(Contesto& contesto, Sorteggiatore& sorteggiatore,
 void dalMenu(Contesto& contesto, Sorteggiatore& sorteggiatore) {
     Dialogo& dialogo = contesto.dialogo;
     for (;;) {
-        const std::optional<std::wstring> classi = cartellaDelleClassi(contesto, true);
+        const std::optional<CartellaDelleClassi> classi = cartellaDelleClassi(contesto, true);
         const std::vector<std::wstring> nomi =
-            classi ? contesto.piattaforma.file(contesto.percorso(*classi))
+            classi ? contesto.piattaforma.file(contesto.percorso(classi->percorso))
                    : std::vector<std::wstring>();
         const std::vector<std::wstring> elenchi = fileDiClasse(nomi);
         const std::wstring altri = testi::altriFile(altriFile(nomi));
         if (elenchi.empty()) {
             if (classi) {
-                dialogo.scrivi(testi::nessunElenco(*classi) + altri);
+                dialogo.scrivi(testi::nessunElenco(classi->detta) + altri);
             }
             estraiDallaClasse(contesto, sorteggiatore, classeScritta(contesto));
             dialogo.attendiPrimaDiChiudere();
             return;
         }
         // The file chosen from the menu; 0 for a list typed.
-        const std::size_t numero =
-            numeroScelto(contesto, testi::menu(elenchi, *classi) + altri + testi::domandaClasse(),
-                         0, elenchi.size());
+        const std::size_t numero = numeroScelto(
+            contesto, testi::menu(elenchi, classi->detta) + altri + testi::domandaClasse(), 0,
+            elenchi.size());
         // Esc at any question of the class's goes back to the menu.
         try {
             const ClasseLetta letta =
                 numero == 0 ? ClasseLetta(classeScritta(contesto))
-                            : classeDelFile(contesto,
-                                            unisci(*classi, elenchi[numero - 1], contesto.sistema));
+                            : classeDelFile(contesto, unisci(classi->percorso, elenchi[numero - 1],
+                                                             contesto.sistema));
             if (!letta) {
                 dialogo.scrivi(letta.perche() + L"\n");
                 continue;

@@ -3,11 +3,11 @@
 #include "percorsi.h"
 #include "testi.h"
 
-std::optional<std::wstring> cartellaDelleClassi(Contesto& contesto, bool crea) {
+std::optional<CartellaDelleClassi> cartellaDelleClassi(Contesto& contesto, bool crea) {
     Disco& disco = contesto.piattaforma;
     const std::wstring accanto = unisci(disco.cartellaDellAvviatore(), L"Classi", contesto.sistema);
     if (disco.voce(contesto.percorso(accanto)) == Voce::cartella) {
-        return accanto;
+        return CartellaDelleClassi{accanto, accanto};
     }
     const Esito<std::wstring> documenti = disco.documenti();
     if (!documenti) {
@@ -17,16 +17,18 @@ std::optional<std::wstring> cartellaDelleClassi(Contesto& contesto, bool crea) {
         return std::nullopt;
     }
     const std::wstring classi = unisci(*documenti, L"Classi", contesto.sistema);
+    const std::wstring nome = disco.nomeDeiDocumenti();
+    const std::wstring detta = nome.empty() ? classi : unisci(nome, L"Classi", contesto.sistema);
     if (!crea) {
-        return classi;
+        return CartellaDelleClassi{classi, detta};
     }
     const Esito<Creazione> creata = disco.creaCartella(contesto.percorso(classi));
     if (!creata) {
-        contesto.dialogo.scrivi(testi::cartellaImpossibile(classi, creata.perche()));
+        contesto.dialogo.scrivi(testi::cartellaImpossibile(detta, creata.perche()));
         return std::nullopt;
     }
     if (*creata == Creazione::creata) {
-        contesto.dialogo.scrivi(testi::cartellaCreata(classi));
+        contesto.dialogo.scrivi(testi::cartellaCreata(detta));
     }
-    return classi;
+    return CartellaDelleClassi{classi, detta};
 }

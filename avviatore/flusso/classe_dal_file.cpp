@@ -14,8 +14,8 @@ std::wstring fileDato(Contesto& contesto, const std::wstring& argomento) {
         nomeDelFile(argomento, contesto.sistema) != argomento) {
         return completo;
     }
-    if (const std::optional<std::wstring> classi = cartellaDelleClassi(contesto, false)) {
-        std::wstring tra = unisci(*classi, argomento, contesto.sistema);
+    if (const std::optional<CartellaDelleClassi> classi = cartellaDelleClassi(contesto, false)) {
+        std::wstring tra = unisci(classi->percorso, argomento, contesto.sistema);
         if (disco.voce(contesto.percorso(tra)) == Voce::file) {
             return tra;
         }

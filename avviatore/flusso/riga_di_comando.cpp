@@ -4,6 +4,25 @@
 #include "percorsi.h"
 #include "testi.h"
 
+namespace {
+
+// Where the launcher's manual page is beside it, as in the portable
+// archive, its folder as the teacher types it here: "." from within it.
+std::wstring cartellaDellArchivio(Contesto& contesto) {
+    Disco& disco = contesto.piattaforma;
+    const std::wstring cartella = disco.cartellaDellAvviatore();
+    if (contesto.sistema == Sistema::windows ||
+        disco.voce(contesto.percorso(unisci(cartella, L"avvia-sorteggio.1", contesto.sistema))) !=
+            Voce::file) {
+        return L"";
+    }
+    return cartellaDi(disco.completo(L"avvia-sorteggio.1"), contesto.sistema) == cartella
+               ? L"."
+               : cartella;
+}
+
+} // namespace
+
 bool rigaDiComando(Contesto& contesto, const std::vector<std::wstring>& argomenti) {
     if (argomenti.empty()) {
         return false;
@@ -13,7 +32,9 @@ bool rigaDiComando(Contesto& contesto, const std::vector<std::wstring>& argoment
     const Sistema sistema = contesto.sistema;
     const std::wstring& primo = argomenti.front();
     if (primo == L"--help" || primo == L"-h" || (sistema == Sistema::windows && primo == L"/?")) {
-        dialogo.scrivi(testi::aiuto(sistema, cartellaDelleClassi(contesto, false).value_or(L"")));
+        const std::optional<CartellaDelleClassi> classi = cartellaDelleClassi(contesto, false);
+        dialogo.scrivi(
+            testi::aiuto(sistema, classi ? classi->detta : L"", cartellaDellArchivio(contesto)));
         return true;
     }
     if (primo == L"--version") {

@@ -20,6 +20,24 @@ INSTANTIATE_TEST_SUITE_P(
             "help", {L"--help"}, [](Finta& f) { f.aggiungiCartella(CLASSI_LINUX); }, 0),
         // Where no Classi is beside it, the one in the Documents folder,
         // named but not made.
+        // Run from the portable archive, where its manual page is beside
+        // it: from its folder, and from another.
+        linux(
+            "help_nell_archivio", {L"--help"},
+            [](Finta& f) {
+                f.aggiungiCartella(CLASSI_LINUX);
+                f.aggiungiFile(QUI_LINUX + L"/avvia-sorteggio.1", "");
+                f.cartellaCorrente = QUI_LINUX;
+            },
+            0),
+        linux(
+            "help_da_un_altra_cartella", {L"--help"},
+            [](Finta& f) {
+                f.aggiungiCartella(CLASSI_LINUX);
+                f.aggiungiFile(QUI_LINUX + L"/avvia-sorteggio.1", "");
+                f.cartellaCorrente = L"/home/maria/Scrivania";
+            },
+            0),
         linux(
             "h_senza_classi", {L"-h"}, [](Finta& f) { f.cartellaDocumenti = DOCUMENTI_LINUX; }, 0),
         // Asked for, help needs no program beside it.

@@ -387,6 +387,11 @@ std::vector<std::wstring> Posix::file(const std::wstring& cartella) {
     return nomi;
 }
 
+std::wstring Posix::nomeDeiDocumenti() {
+    // The file manager names it as xdg-user-dirs made it.
+    return L"";
+}
+
 Esito<std::wstring> Posix::documenti() {
     const std::optional<std::string> home = casa();
     if (!home) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cwchar>
 
 namespace testi {
 
@@ -92,22 +93,47 @@ std::wstring chiudi() {
     return L"\nPremete un tasto per chiudere la finestra.";
 }
 
-std::wstring aiuto(Sistema sistema, const std::wstring& classi) {
-    const std::wstring comando =
-        sistema == Sistema::windows ? L"\"Avvia sorteggio.exe\"" : L"avvia-sorteggio";
+namespace {
+
+// A path as a POSIX shell takes it: quoted where it holds anything the
+// shell would read as more than letters.
+std::wstring perLaShell(const std::wstring& percorso) {
+    const bool semplice = std::all_of(percorso.begin(), percorso.end(), [](wchar_t c) {
+        return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') ||
+               std::wcschr(L"/._-+,:@%", c) != nullptr;
+    });
+    if (semplice) {
+        return percorso;
+    }
+    std::wstring citato = L"'";
+    for (const wchar_t c : percorso) {
+        citato += c == L'\'' ? std::wstring(L"'\\''") : std::wstring(1, c);
+    }
+    return inUnaRiga(citato + L"'");
+}
+
+} // namespace
+
+std::wstring aiuto(Sistema sistema, const std::wstring& classi, const std::wstring& accanto) {
+    const std::wstring comando = sistema == Sistema::windows ? L"\"Avvia sorteggio.exe\""
+                                 : accanto.empty()           ? L"avvia-sorteggio"
+                                                   : perLaShell(accanto + L"/avvia-sorteggio");
     std::wstring testo =
         L"Uso: " + comando +
         L" [FILE]\n\nEstrae a sorte due alunni di una classe: dal FILE della classe " + formati() +
         L", o, senza FILE, da una delle classi della cartella " +
-        (classi.empty() ? L"Classi" : classi) + L", o tra gli alunni scritti a mano.\n\n  " +
-        comando + L" 3B.csv\n  " + comando +
-        L" \"Classe 3B.csv\"   (un nome con uno spazio va tra virgolette)\n";
+        (classi.empty() ? L"Classi" : classi) +
+        L", o tra gli alunni scritti a mano. Il nome di un file con uno spazio va tra "
+        L"virgolette.\n\n  " +
+        comando + L" 3B.csv\n  " + comando + L" \"Classe 3B.csv\"\n";
     if (sistema == Sistema::windows) {
         return testo + L"  " + comando +
                L" /?   questo aiuto\n\nLa guida è LEGGIMI.txt, accanto ad Avvia sorteggio.\n";
     }
+    const std::wstring guida =
+        accanto.empty() ? L"avvia-sorteggio" : perLaShell(accanto + L"/avvia-sorteggio.1");
     return testo + L"  " + comando + L" --help      questo aiuto\n  " + comando +
-           L" --version   la versione\n\nLa guida: man avvia-sorteggio.\n";
+           L" --version   la versione\n\nLa guida: man " + guida + L"\n";
 }
 
 std::wstring versione(Sistema sistema) {

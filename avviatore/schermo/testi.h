@@ -31,8 +31,10 @@ std::wstring chiudi();
 
 // What the command line asks for: the usage, with the folder of the
 // classes where it is known, and the version; a name with blanks given
-// without quotes, an option unknown.
-std::wstring aiuto(Sistema sistema, const std::wstring& classi);
+// without quotes, an option unknown. `accanto` is the launcher's folder as
+// the shell takes it where its manual page is beside it (run from the
+// portable archive), empty where it is installed.
+std::wstring aiuto(Sistema sistema, const std::wstring& classi, const std::wstring& accanto);
 std::wstring versione(Sistema sistema);
 std::wstring traVirgolette(const std::wstring& nome, std::size_t parole, Sistema sistema);
 std::wstring opzioneIgnota(const std::wstring& opzione, Sistema sistema);

@@ -29,6 +29,27 @@ TEST(Estrazione, RigheConIlNumeroAllineato) {
               L"  1  Rossi\n  1  Rossi\n");
 }
 
+// The portable archive's folder in the commands to type, quoted as the
+// shell takes it.
+TEST(Aiuto, IlPercorsoDellArchivioPerLaShell) {
+    struct Caso {
+        std::wstring accanto, comando, pagina;
+    };
+    for (const Caso& caso : std::vector<Caso>{
+             {L"", L"avvia-sorteggio", L"avvia-sorteggio"},
+             {L".", L"./avvia-sorteggio", L"./avvia-sorteggio.1"},
+             {L"/srv/sorteggio-1.4.0", L"/srv/sorteggio-1.4.0/avvia-sorteggio",
+              L"/srv/sorteggio-1.4.0/avvia-sorteggio.1"},
+             {L"/home/maria/l'estrazione 3ª", L"'/home/maria/l'\\''estrazione 3ª/avvia-sorteggio'",
+              L"'/home/maria/l'\\''estrazione 3ª/avvia-sorteggio.1'"}}) {
+        const std::wstring aiuto = testi::aiuto(Sistema::posix, L"Classi", caso.accanto);
+        EXPECT_EQ(aiuto.rfind(L"Uso: " + caso.comando + L" [FILE]\n", 0), 0U) << aiuto;
+        EXPECT_NE(aiuto.find(L"\n  " + caso.comando + L" --version "), std::wstring::npos) << aiuto;
+        const std::wstring guida = L"\nLa guida: man " + caso.pagina + L"\n";
+        EXPECT_EQ(aiuto.substr(aiuto.size() - guida.size()), guida) << aiuto;
+    }
+}
+
 // A number as it is read: "l'11", "l'8", "il 12".
 TEST(Numeri, ConLArticolo) {
     for (const auto& [numero, detto] :

@@ -132,6 +132,10 @@ class Disco {
     virtual std::vector<std::wstring> file(const std::wstring& cartella) = 0;
     // The teacher's own Documents folder.
     virtual Esito<std::wstring> documenti() = 0;
+    // The name the system's file manager shows for it where that is not
+    // its path's last name ("Documenti" on an Italian Windows, whose path
+    // says Documents); else empty.
+    virtual std::wstring nomeDeiDocumenti() = 0;
     // The folder where the programs of the teacher's account keep what they
     // remember, made if it is not there yet.
     virtual Esito<std::wstring> cartellaDelloStato() = 0;

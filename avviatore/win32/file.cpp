@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cwchar>
 #include <memory>
+#include <objbase.h>
+#include <shellapi.h>
 #include <shlobj.h>
 #include <shlwapi.h>
 #include <utility>
@@ -363,6 +365,23 @@ Esito<std::wstring> cartellaNota(REFKNOWNFOLDERID cartella) {
 
 Esito<std::wstring> Win32::documenti() {
     return cartellaNota(FOLDERID_Documents);
+}
+
+std::wstring Win32::nomeDeiDocumenti() {
+    const Esito<std::wstring> percorso = documenti();
+    if (!percorso) {
+        return L"";
+    }
+    // The shell reads the name from the folder's desktop.ini, through COM.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    SHFILEINFOW informazioni{};
+    const bool letto = SHGetFileInfoW(percorso->c_str(), 0, &informazioni, sizeof informazioni,
+                                      SHGFI_DISPLAYNAME) != 0;
+    if (SUCCEEDED(com)) {
+        CoUninitialize();
+    }
+    const std::wstring nome = letto ? informazioni.szDisplayName : L"";
+    return nome == nomeDelFile(*percorso, Sistema::windows) ? L"" : nome;
 }
 
 Esito<std::wstring> Win32::cartellaDelloStato() {

@@ -41,6 +41,7 @@ class Win32 final : public Piattaforma {
     Esito<Fatto> elimina(const std::wstring& percorso) override;
     std::vector<std::wstring> file(const std::wstring& cartella) override;
     Esito<std::wstring> documenti() override;
+    std::wstring nomeDeiDocumenti() override;
     Esito<std::wstring> cartellaDelloStato() override;
     Esito<Creazione> creaCartella(const std::wstring& percorso) override;
     std::wstring testoAnsi(std::string_view salvato) override;

@@ -1,8 +1,8 @@
 #include "finta.h"
 
-#include "testo.h"
-
+#include "percorsi.h"
 #include "regole.h"
+#include "testo.h"
 #include "unicode.h"
 
 #include <memory>
@@ -34,6 +34,9 @@ Finta::Finta(Sistema sistema, std::wstring cartella)
       larghezza(sistema == Sistema::windows ? 120 : 80),
       altezza(sistema == Sistema::windows ? 30 : 24), sistema_(sistema),
       cartella_(std::move(cartella)) {
+    if (sistema == Sistema::windows) {
+        nomeDocumenti = L"Documenti";
+    }
     aggiungiFile(cartella_ +
                      (sistema == Sistema::windows ? L"\\programma\\sorteggio.exe" : L"/sorteggio"),
                  std::string("programma"));
@@ -220,7 +223,9 @@ std::optional<std::uint64_t> Finta::casuale() {
 }
 
 std::wstring Finta::completo(const std::wstring& percorso) {
-    return percorso;
+    const bool relativo = !percorso.empty() && percorso.front() != L'/';
+    return cartellaCorrente.empty() || !relativo ? percorso
+                                                 : unisci(cartellaCorrente, percorso, sistema_);
 }
 
 Voce Finta::voce(const std::wstring& percorso) {
@@ -392,6 +397,10 @@ std::vector<std::wstring> Finta::file(const std::wstring& cartella) {
         }
     }
     return nomi;
+}
+
+std::wstring Finta::nomeDeiDocumenti() {
+    return nomeDocumenti;
 }
 
 Esito<std::wstring> Finta::documenti() {

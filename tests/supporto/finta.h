@@ -66,6 +66,11 @@ class Finta final : public Piattaforma {
     void elenca(const std::wstring& cartella, std::vector<std::wstring> nomi);
     std::optional<std::wstring> cartellaDocumenti;
     Guasto guastoDocumenti;
+    // The current folder, which a relative name is completed with; none
+    // leaves it as it is.
+    std::wstring cartellaCorrente;
+    // The Documents folder's name in the file manager: Italian Windows's.
+    std::wstring nomeDocumenti;
     // A folder that cannot be made, and why.
     void impossibile(const std::wstring& cartella, Guasto guasto);
     // Lines typed, each echoed on the screen as a console echoes it; nothing
@@ -141,6 +146,7 @@ class Finta final : public Piattaforma {
     Esito<Fatto> elimina(const std::wstring& percorso) override;
     std::vector<std::wstring> file(const std::wstring& cartella) override;
     Esito<std::wstring> documenti() override;
+    std::wstring nomeDeiDocumenti() override;
     Esito<std::wstring> cartellaDelloStato() override;
     Esito<Creazione> creaCartella(const std::wstring& percorso) override;
     std::wstring testoAnsi(std::string_view salvato) override;
