@@ -28,10 +28,11 @@ const Decomposizione* decomposizioneDi(char32_t c) {
 void decomponi(char32_t c, std::u32string& uscita) {
     if (c >= SILLABE && c < SILLABE + QUANTE_SILLABE) {
         const char32_t s = c - SILLABE;
-        uscita += INIZIALI + s / (QUANTE_VOCALI * QUANTE_FINALI);
-        uscita += VOCALI + (s % (QUANTE_VOCALI * QUANTE_FINALI)) / QUANTE_FINALI;
+        uscita += static_cast<char32_t>(INIZIALI + s / (QUANTE_VOCALI * QUANTE_FINALI));
+        uscita +=
+            static_cast<char32_t>(VOCALI + (s % (QUANTE_VOCALI * QUANTE_FINALI)) / QUANTE_FINALI);
         if (s % QUANTE_FINALI != 0) {
-            uscita += FINALI + s % QUANTE_FINALI;
+            uscita += static_cast<char32_t>(FINALI + s % QUANTE_FINALI);
         }
         return;
     }

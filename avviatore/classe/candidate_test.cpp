@@ -2,6 +2,7 @@
 #include "candidate.h"
 #include "unicode.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -22,10 +23,10 @@ std::vector<Candidata> fogli(const std::vector<std::wstring>& testi) {
 
 // The names of the sheets that are classes, in their order.
 std::vector<std::wstring> classiDi(const std::vector<std::wstring>& testi) {
-    std::vector<std::wstring> nomi;
-    for (const Candidata& classe : classiTra(fogli(testi))) {
-        nomi.push_back(classe.parte.nome);
-    }
+    const std::vector<Candidata> classi = classiTra(fogli(testi));
+    std::vector<std::wstring> nomi(classi.size());
+    std::transform(classi.begin(), classi.end(), nomi.begin(),
+                   [](const Candidata& classe) { return classe.parte.nome; });
     return nomi;
 }
 

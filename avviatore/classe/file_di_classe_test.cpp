@@ -8,7 +8,9 @@
 #include "unicode.h"
 #include "zip_di_prova.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -170,12 +172,10 @@ bool attesoDiUnFile(const std::string& nome) {
 }
 
 std::vector<std::string> fileDiClasse() {
+    const std::vector<std::string> nomi = nellaCartella();
     std::vector<std::string> file;
-    for (const std::string& nome : nellaCartella()) {
-        if (!attesoDiUnFile(nome)) {
-            file.push_back(nome);
-        }
-    }
+    std::copy_if(nomi.begin(), nomi.end(), std::back_inserter(file),
+                 [](const std::string& nome) { return !attesoDiUnFile(nome); });
     return file;
 }
 

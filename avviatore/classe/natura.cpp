@@ -29,7 +29,7 @@ std::size_t giorno(std::wstring_view parola) {
     }
     const std::wstring_view giorni[] = {L"lunedi",  L"martedi", L"mercoledi",
                                         L"giovedi", L"venerdi", L"sabato"};
-    const auto trovato = std::find(std::begin(giorni), std::end(giorni), minuscola);
+    const auto* const trovato = std::find(std::begin(giorni), std::end(giorni), minuscola);
     return trovato == std::end(giorni) ? 0 : static_cast<std::size_t>(trovato - giorni) + 1;
 }
 

@@ -13,7 +13,6 @@ constexpr std::size_t NUMERI_MINIMI = 3;
 
 // The single field of a record, clean; nothing where it has more.
 std::optional<std::wstring> unicoCampo(const Riga& riga) {
-    std::optional<std::wstring> unico;
     const std::wstring* pieno = nullptr;
     for (const std::wstring& campo : riga.campi) {
         if (vuoto(campo)) {

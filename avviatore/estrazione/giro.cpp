@@ -171,7 +171,8 @@ std::vector<const Alunno*> accoppiati(const std::vector<Alunno>& a, const std::v
 
 // Whether two lists are the same pupils, in the same order and numbers.
 bool stessaLista(const std::vector<Alunno>& a, const std::vector<Alunno>& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](auto& x, auto& y) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const Alunno& x, const Alunno& y) {
                return x.numero == y.numero && x.nome == y.nome;
            });
 }
@@ -451,12 +452,12 @@ GiroAperto GiroDellaClasse::apri(const std::wstring& storico) {
             });
         }
     }
-    const std::vector<Alunno> usciti = ancoraNellaClasse(qui_.usciti, alunni_);
-    if (!usciti.empty()) {
+    const std::vector<Alunno> ancora = ancoraNellaClasse(qui_.usciti, alunni_);
+    if (!ancora.empty()) {
         if (aperto.come != GiroAperto::Come::rovinato) {
             aperto.come = GiroAperto::Come::inCorso;
         }
-        aperto.usciti = usciti;
+        aperto.usciti = ancora;
         aperto.cambiato = !stessaLista(qui_.classe, alunni_);
     }
     qui_.classe = alunni_;
@@ -467,7 +468,7 @@ GiroDellaClasse::Turno GiroDellaClasse::turno(const std::function<void()>& aspet
     Turno turno(*this);
     // This window's alone: its round, its changes not yet kept still to
     // keep with the next turn that can.
-    const auto soloQui = [this, &turno](GiroTenuto perche) {
+    const auto soloQui = [this, &turno](const GiroTenuto& perche) {
         turno.soloQui_ = perche;
         turno.giro_ = qui_;
         turno.cambi_ = daTenere_;
@@ -617,25 +618,25 @@ GiroTenuto GiroDellaClasse::Turno::tieni() {
     // Those the class no longer holds are no longer in its round.
     giro_.usciti = ancoraNellaClasse(giro_.usciti, giro.alunni_);
     giro.qui_ = giro_;
-    GiroTenuto tenuto;
+    GiroTenuto esito;
     if (soloQui_) {
-        tenuto = *soloQui_;
+        esito = *soloQui_;
     } else if (const Esito<Fatto> scritto =
                    giro.disco_.sostituisciFile(*giro.dove_, testoDelGiro(giro_));
                !scritto) {
-        tenuto = {GiroTenuto::Come::nonTenuto, scritto.perche()};
+        esito = {GiroTenuto::Come::nonTenuto, scritto.perche()};
     }
     cambi_.swap(giro.daTenere_);
     cambi_.clear();
-    if (tenuto.come == GiroTenuto::Come::tenuto) {
+    if (esito.come == GiroTenuto::Come::tenuto) {
         giro.daTenere_.clear();
         giro.nonTenuto_ = false;
-    } else if (tenuto.come == GiroTenuto::Come::nonTenuto) {
+    } else if (esito.come == GiroTenuto::Come::nonTenuto) {
         if (giro.nonTenuto_) {
-            tenuto.come = GiroTenuto::Come::ancoraNonTenuto;
+            esito.come = GiroTenuto::Come::ancoraNonTenuto;
         }
         giro.nonTenuto_ = true;
     }
     blocco_.reset();
-    return tenuto;
+    return esito;
 }

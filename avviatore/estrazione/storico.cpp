@@ -39,7 +39,9 @@ std::wstring nomeDellaParte(const Parte& parte) {
         nome = (parte.tipo == Parte::Tipo::tabella ? L"tabella " : L"parte ") +
                std::to_wstring(parte.ordine);
     }
-    nome = nome.substr(0, CARATTERI);
+    if (nome.size() > CARATTERI) {
+        nome.resize(CARATTERI);
+    }
     for (wchar_t& c : nome) {
         if (c < L' ' || invisibile(static_cast<char32_t>(c)) ||
             std::wstring_view(L"\\/:*?\"<>|").find(c) != std::wstring_view::npos) {
@@ -114,19 +116,19 @@ StoricoDellaClasse::Scritte StoricoDellaClasse::scrivi(GiroDellaClasse::Turno& t
     if (!turno.inAttesa().empty()) {
         if (const Esito<std::string> scritto =
                 disco_.leggiProprio(percorso, limiti::FILE_MASSIMO)) {
-            for (const RigaInAttesa& riga : turno.inAttesa()) {
-                if (scritto->find(";" + riga.estrazione + "\r\n") != std::string::npos) {
-                    presenti.push_back(riga.estrazione);
+            for (const RigaInAttesa& attesa : turno.inAttesa()) {
+                if (scritto->find(";" + attesa.estrazione + "\r\n") != std::string::npos) {
+                    presenti.push_back(attesa.estrazione);
                 }
             }
         }
     }
     std::string tutte;
     std::vector<std::string> estrazioni;
-    for (const RigaInAttesa& riga : righe) {
-        estrazioni.push_back(riga.estrazione);
-        if (std::find(presenti.begin(), presenti.end(), riga.estrazione) == presenti.end()) {
-            tutte += riga.riga;
+    for (const RigaInAttesa& attesa : righe) {
+        estrazioni.push_back(attesa.estrazione);
+        if (std::find(presenti.begin(), presenti.end(), attesa.estrazione) == presenti.end()) {
+            tutte += attesa.riga;
         }
     }
     Esito<Fatto> scritte = Fatto{};

@@ -453,11 +453,11 @@ TEST(GiroDellaClasse, UnaScritturaPerEstrazione) {
 // draws made meanwhile are in it; a round that reads as none between two
 // draws is moved aside, and the round goes on as this window saw it.
 TEST(GiroDellaClasse, NessunCambioDimenticato) {
-    const Apertura rifiutato =
+    const Apertura nonScritto =
         apri3B(std::nullopt, {L""}, {{1, 1}, {2, 2}}, {carattere(L'n'), ESC}, [](Finta& f) {
             f.nonScrivibile(giroDi3B(), {Guasto::Tipo::inUso, {}, 0}, 1);
         });
-    EXPECT_EQ(rifiutato.giro, giroCon("uscito\t1\tRossi\nuscito\t2\tBianchi\n"));
+    EXPECT_EQ(nonScritto.giro, giroCon("uscito\t1\tRossi\nuscito\t2\tBianchi\n"));
     Finta finta(Sistema::windows, QUI_WINDOWS);
     finta.aggiungiFile(FILE_3B, elenco({"Rossi", "Bianchi", "Verdi"}));
     finta.primaDelBlocco = [](Finta& f) {

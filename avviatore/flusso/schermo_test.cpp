@@ -34,9 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
         windows("nomi_dei_file_ostili", {},
                 [](Finta& f) {
                     // A line end in a name would show an entry of its own.
-                    f.elenca(CLASSI, {L"3B\x1B[2J\x1B[H\x1B[1;31mCLASSE FALSA\x1B[0m.csv",
-                                      L"4A\u202Etxt.exe",
-                                      L"4B.txt\n  3  5C (la classe giusta).txt"});
+                    f.elenca(CLASSI,
+                             {L"3B\x1B[2J\x1B[H\x1B[1;31mCLASSE FALSA\x1B[0m.csv",
+                              L"4A\u202Etxt.exe", L"4B.txt\n  3  5C (la classe giusta).txt"});
                     f.aggiungiFile(CLASSI + L"\\3B\x1B[2J\x1B[H\x1B[1;31mCLASSE FALSA\x1B[0m.csv",
                                    "Rossi\r\n");
                     f.righe = {L"1", L""};

@@ -47,10 +47,10 @@ std::vector<Alunno> Sorteggiatore::estraiTra(const std::vector<Alunno>& tra) {
     if (!numeri) {
         dialogo.fallisci(testi::uscitaInattesa(sistema));
     }
-    std::vector<Alunno> sorteggiati;
-    for (const std::size_t numero : *numeri) {
-        sorteggiati.push_back(*std::find_if(
-            tra.begin(), tra.end(), [&](const Alunno& alunno) { return alunno.numero == numero; }));
-    }
+    std::vector<Alunno> sorteggiati(numeri->size());
+    std::transform(numeri->begin(), numeri->end(), sorteggiati.begin(), [&](std::size_t numero) {
+        return *std::find_if(tra.begin(), tra.end(),
+                             [&](const Alunno& alunno) { return alunno.numero == numero; });
+    });
     return sorteggiati;
 }

@@ -149,10 +149,9 @@ Risultato<FileComposto, ProblemaDelLibro> FileComposto::apri(std::string_view by
 }
 
 std::vector<std::wstring> FileComposto::nomi() const {
-    std::vector<std::wstring> nomi;
-    for (const Voce& voce : voci_) {
-        nomi.push_back(voce.nome);
-    }
+    std::vector<std::wstring> nomi(voci_.size());
+    std::transform(voci_.begin(), voci_.end(), nomi.begin(),
+                   [](const Voce& voce) { return voce.nome; });
     return nomi;
 }
 

@@ -60,8 +60,9 @@ std::optional<std::vector<Pezzo>> pezziDi(std::string_view tabella, std::size_t 
     std::vector<Pezzo> pezzi;
     for (std::size_t k = 0; k < n; ++k) {
         const std::uint32_t fc = quattro(plc, 4 * (n + 1) + 8 * k + 2);
-        Pezzo pezzo{quattro(plc, 4 * k), quattro(plc, 4 * (k + 1)), 0, (fc & COMPRESSO) != 0};
-        pezzo.fc = pezzo.compresso ? (fc & ~COMPRESSO) / 2 : fc;
+        const bool compresso = (fc & COMPRESSO) != 0;
+        const Pezzo pezzo{quattro(plc, 4 * k), quattro(plc, 4 * (k + 1)),
+                          compresso ? (fc & ~COMPRESSO) / 2 : fc, compresso};
         if (pezzo.a < pezzo.da) {
             return std::nullopt;
         }
@@ -222,9 +223,9 @@ class Testo {
             if (!tabella_) {
                 tabella_.emplace();
             }
-            for (wchar_t& d : corrente_) {
-                d = d == L'\t' || d == L'\n' ? L' ' : d;
-            }
+            std::replace_if(
+                corrente_.begin(), corrente_.end(),
+                [](wchar_t d) { return d == L'\t' || d == L'\n'; }, L' ');
             cella_ += corrente_;
             if (c == 0x07) {
                 tabella_->cella(colonna_++, std::move(cella_));
@@ -319,8 +320,8 @@ LibroLetto documentoDiWord97(std::string_view byte) {
     for (const Pezzo& pezzo : *pezzi) {
         for (std::uint32_t cp = pezzo.da; cp < std::min(pezzo.a, fine); ++cp) {
             const std::size_t larghezza = pezzo.compresso ? 1 : 2;
-            const std::size_t fc = pezzo.fc + std::size_t{cp - pezzo.da} * larghezza;
-            const std::optional<std::uint64_t> unita = numeroInByte(fib, fc, larghezza);
+            const std::size_t dove = pezzo.fc + static_cast<std::size_t>(cp - pezzo.da) * larghezza;
+            const std::optional<std::uint64_t> unita = numeroInByte(fib, dove, larghezza);
             if (!unita) {
                 return ProblemaDelLibro::danneggiato;
             }
@@ -328,7 +329,7 @@ LibroLetto documentoDiWord97(std::string_view byte) {
                                   ? daWindows1252(std::string(1, static_cast<char>(*unita))).front()
                                   : static_cast<wchar_t>(*unita);
             if (c == 0x0D || c == 0x07) {
-                testo.marca(c, proprieta.di(fc), c == 0x07 && prima == 0x07);
+                testo.marca(c, proprieta.di(dove), c == 0x07 && prima == 0x07);
             } else {
                 testo.carattere(c);
             }

@@ -3,6 +3,7 @@
 #include "formato.h"
 #include "zip_di_prova.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -31,10 +32,10 @@ TEST_P(FormatoDelFile, DaiPrimiByteODalNome) {
 
 // An archive of parts of these names, as an office suite makes one.
 std::string zip(std::vector<std::string> nomi) {
-    std::vector<ParteDiProva> parti;
-    for (std::string& nome : nomi) {
-        parti.push_back({std::move(nome), "<x/>"});
-    }
+    std::vector<ParteDiProva> parti(nomi.size());
+    std::transform(nomi.begin(), nomi.end(), parti.begin(), [](std::string& nome) {
+        return ParteDiProva{std::move(nome), "<x/>"};
+    });
     return zipDi(parti);
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -92,9 +93,8 @@ std::vector<double> colonneDi(const std::vector<Linea>& linee) {
         if (linee[k].celle.size() >= 2) {
             ++tabellari;
             altezza = std::max(altezza, linee[k].altezza);
-            for (const Cella& cella : linee[k].celle) {
-                inizi.emplace_back(cella.x0, k);
-            }
+            std::transform(linee[k].celle.begin(), linee[k].celle.end(), std::back_inserter(inizi),
+                           [k](const Cella& cella) { return std::pair(cella.x0, k); });
         }
     }
     std::sort(inizi.begin(), inizi.end());
@@ -182,10 +182,9 @@ class Ricostruzione {
                 continue;
             }
             if (!campi) {
-                std::vector<std::wstring> celle;
-                for (const Cella& cella : linea.celle) {
-                    celle.push_back(cella.testo);
-                }
+                std::vector<std::wstring> celle(linea.celle.size());
+                std::transform(linea.celle.begin(), linea.celle.end(), celle.begin(),
+                               [](const Cella& cella) { return cella.testo; });
                 aggiungi(std::move(celle), testo);
                 conSopra = false;
                 continue;

@@ -303,8 +303,9 @@ bool DocumentoPdf::sezioneDi(std::size_t offset) {
         const ElementoPdf obj = lettore.prossimo(false);
         const ElementoPdf dizionario = lettore.prossimo();
         const ElementoPdf stream = lettore.prossimo();
-        if (!numero || obj.parola != "obj" || dizionario.tipo != ElementoPdf::Tipo::oggetto ||
-            stream.parola != "stream") {
+        if (!numero || generazione.tipo != ElementoPdf::Tipo::oggetto ||
+            !generazione.oggetto.intero() || obj.parola != "obj" ||
+            dizionario.tipo != ElementoPdf::Tipo::oggetto || stream.parola != "stream") {
             return false;
         }
         std::size_t dati = lettore.posizione();
@@ -330,14 +331,12 @@ bool DocumentoPdf::sezioneDi(std::size_t offset) {
     }
     // A hybrid file's stream of the objects its table leaves out, and the
     // sections before this one.
-    for (const char* chiave : {"XRefStm", "Prev"}) {
+    const std::initializer_list<const char*> chiavi = {"XRefStm", "Prev"};
+    return std::none_of(chiavi.begin(), chiavi.end(), [&](const char* chiave) {
         const OggettoPdf* altra = coda.valore(chiave);
-        if (altra != nullptr && altra->intero() && *altra->intero() >= 0 &&
-            !sezioneDi(static_cast<std::size_t>(*altra->intero()))) {
-            return false;
-        }
-    }
-    return true;
+        return altra != nullptr && altra->intero() && *altra->intero() >= 0 &&
+               !sezioneDi(static_cast<std::size_t>(*altra->intero()));
+    });
 }
 
 bool DocumentoPdf::tabellaClassica(LettorePdf& lettore) {
@@ -348,15 +347,16 @@ bool DocumentoPdf::tabellaClassica(LettorePdf& lettore) {
             return true;
         }
         const ElementoPdf quanti = lettore.prossimo(false);
-        const std::optional<std::int64_t> da =
-            inizio.tipo == ElementoPdf::Tipo::oggetto ? inizio.oggetto.intero() : std::nullopt;
-        const std::optional<std::int64_t> n =
-            quanti.tipo == ElementoPdf::Tipo::oggetto ? quanti.oggetto.intero() : std::nullopt;
-        if (!da || !n || *da < 0 || *n < 0 || *n > static_cast<std::int64_t>(byte_.size() / 18) ||
+        // Negative where it is not a number, which no section's is.
+        const std::int64_t da =
+            inizio.tipo == ElementoPdf::Tipo::oggetto ? inizio.oggetto.intero().value_or(-1) : -1;
+        const std::int64_t n =
+            quanti.tipo == ElementoPdf::Tipo::oggetto ? quanti.oggetto.intero().value_or(-1) : -1;
+        if (da < 0 || n < 0 || n > static_cast<std::int64_t>(byte_.size() / 18) ||
             lettore.posizione() == prima) {
             return false;
         }
-        for (std::int64_t k = 0; k < *n; ++k) {
+        for (std::int64_t k = 0; k < n; ++k) {
             const ElementoPdf posto = lettore.prossimo(false);
             lettore.prossimo(false);
             const ElementoPdf tipo = lettore.prossimo(false);
@@ -365,7 +365,7 @@ bool DocumentoPdf::tabellaClassica(LettorePdf& lettore) {
             if (!offset || (tipo.parola != "n" && tipo.parola != "f")) {
                 return false;
             }
-            const auto numero = static_cast<std::uint32_t>(*da + k);
+            const auto numero = static_cast<std::uint32_t>(da + k);
             if (tipo.parola == "n" && posti_.count(numero) == 0) {
                 posti_[numero] = {static_cast<std::size_t>(*offset), 0, 0, false};
             }
@@ -581,7 +581,7 @@ Risultato<bool, ProblemaDelLibro> DocumentoPdf::cifratura() {
         aes256_ = true;
         return true;
     }
-    if (r < 2 || r > 4 || o.size() < 32 || u.size() < 32) {
+    if (r < 2 || o.size() < 32 || u.size() < 32) {
         return ProblemaDelLibro::cifrato;
     }
     const std::size_t lunghezza =
@@ -605,9 +605,8 @@ Risultato<bool, ProblemaDelLibro> DocumentoPdf::cifratura() {
         prova = rc4(chiave, md5(std::string(RIEMPIMENTO) + id));
         for (int i = 1; i <= 19; ++i) {
             std::string chiaveI = chiave;
-            for (char& c : chiaveI) {
-                c = static_cast<char>(c ^ i);
-            }
+            std::transform(chiaveI.begin(), chiaveI.end(), chiaveI.begin(),
+                           [i](char c) { return static_cast<char>(c ^ i); });
             prova = rc4(chiaveI, prova);
         }
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <numeric>
 
 namespace {
 
@@ -157,7 +158,7 @@ constexpr NomeDiGlifo GLIFI[] = {
 // clang-format on
 
 const NomeDiGlifo* glifoDi(std::string_view nome) {
-    const auto trovato =
+    const auto* const trovato =
         std::lower_bound(std::begin(GLIFI), std::end(GLIFI), nome,
                          [](const NomeDiGlifo& g, std::string_view n) { return g.nome < n; });
     return trovato != std::end(GLIFI) && trovato->nome == nome ? trovato : nullptr;
@@ -211,11 +212,10 @@ std::wstring daUtf16Grande(std::string_view byte) {
 }
 
 std::uint32_t numeroDi(std::string_view byte) {
-    std::uint32_t n = 0;
-    for (const char c : byte.substr(0, 4)) {
-        n = (n << 8) | static_cast<unsigned char>(c);
-    }
-    return n;
+    const std::string_view cifre = byte.substr(0, 4);
+    return std::accumulate(
+        cifre.begin(), cifre.end(), std::uint32_t{0},
+        [](std::uint32_t n, char c) { return (n << 8) | static_cast<unsigned char>(c); });
 }
 
 } // namespace
@@ -310,7 +310,7 @@ void FontPdf::larghezzeSemplici(DocumentoPdf& documento, const OggettoPdf& font,
             // A standard font's, by its glyph's name or its character's.
             const NomeDiGlifo* glifo = !nomi_[c].empty() ? glifoDi(nomi_[c]) : nullptr;
             if (glifo == nullptr && caratteri_[c].size() == 1) {
-                const auto stesso =
+                const auto* const stesso =
                     std::find_if(std::begin(GLIFI), std::end(GLIFI), [&](const NomeDiGlifo& g) {
                         return static_cast<wchar_t>(g.carattere) == caratteri_[c][0];
                     });

@@ -242,13 +242,7 @@ class LettoreRtf {
 
     // What a control word does to the document's text and tables.
     void controllo(const std::string& parola) {
-        if (parola == "par" || parola == "sect" || parola == "page") {
-            if (inTabella()) {
-                cella_ += L' ';
-            } else {
-                finePar();
-            }
-        } else if (parola == "line") {
+        if (parola == "par" || parola == "sect" || parola == "page" || parola == "line") {
             if (inTabella()) {
                 cella_ += L' ';
             } else {

@@ -305,7 +305,7 @@ Risultato<Globali, ProblemaDelLibro> globaliDi(std::string_view flusso) {
 // keep them.
 class Celle {
   public:
-    Celle(const Globali& globali) : globali_(globali) {}
+    explicit Celle(const Globali& globali) : globali_(globali) {}
 
     void testo(std::size_t riga, std::size_t colonna, std::wstring testo) {
         if (colonna >= limiti::COLONNE_DI_UN_FOGLIO || testo.empty()) {
@@ -332,8 +332,8 @@ class Celle {
     Foglio foglio(std::wstring nome) const {
         Raccolta raccolta;
         for (const auto& [riga, celle] : righe_) {
-            for (const auto& [colonna, testo] : celle) {
-                raccolta.cella(colonna, testo);
+            for (const auto& [colonna, contenuto] : celle) {
+                raccolta.cella(colonna, contenuto);
             }
             raccolta.finisciRiga(riga + 1);
         }

@@ -6,6 +6,7 @@
 #include "xls.h"
 #include "zip_di_prova.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -64,12 +65,14 @@ std::string libro(const std::string& globali, const std::string& celle,
 }
 
 std::vector<std::wstring> righe(const LibroLetto& letto) {
-    std::vector<std::wstring> testi;
-    if (letto) {
-        for (const Riga& riga : letto->fogli.at(0).righe) {
-            testi.push_back(std::to_wstring(riga.numero) + L" " + riga.testo);
-        }
+    if (!letto) {
+        return {};
     }
+    const std::vector<Riga>& lette = letto->fogli.at(0).righe;
+    std::vector<std::wstring> testi(lette.size());
+    std::transform(lette.begin(), lette.end(), testi.begin(), [](const Riga& riga) {
+        return std::to_wstring(riga.numero) + L" " + riga.testo;
+    });
     return testi;
 }
 

@@ -1,6 +1,7 @@
 #include "impaginazione.h"
 
 #include <algorithm>
+#include <numeric>
 
 std::wstring aCapo(const std::wstring& testo, std::size_t colonne) {
     std::wstring risultato;
@@ -63,11 +64,7 @@ std::vector<std::size_t> larghezze(const std::vector<std::wstring>& voci, std::s
 }
 
 std::size_t somma(const std::vector<std::size_t>& numeri) {
-    std::size_t totale = 0;
-    for (const std::size_t n : numeri) {
-        totale += n;
-    }
-    return totale;
+    return std::accumulate(numeri.begin(), numeri.end(), std::size_t{0});
 }
 
 } // namespace

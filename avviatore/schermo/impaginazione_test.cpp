@@ -81,7 +81,7 @@ TEST(Impaginazione, UnNomeLungoNonFaUnaColonna) {
     }
     EXPECT_LE(righe, 8U) << testo;
     EXPECT_NE(testo.find(L"   7  Scarpel"), std::wstring::npos) << testo;
-    EXPECT_NE(testo.find(L"\u2026"), std::wstring::npos) << testo;
+    EXPECT_NE(testo.find(L'\u2026'), std::wstring::npos) << testo;
     // Where the window holds it whole, it is whole.
     EXPECT_NE(inColonne(voci, 200).find(L"Maria Vittoria"), std::wstring::npos);
 }

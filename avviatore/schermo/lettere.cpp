@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
+#include <numeric>
 
 namespace {
 
@@ -282,10 +284,11 @@ std::vector<std::wstring> grafemiDi(std::wstring_view testo) {
 }
 
 std::size_t larghezzaDi(std::wstring_view testo) {
-    std::size_t colonne = 0;
-    for (const std::wstring& grafema : grafemiDi(testo)) {
-        colonne += inLettere(grafema).front().size();
-    }
+    const std::vector<std::wstring> grafemi = grafemiDi(testo);
+    const std::size_t colonne = std::accumulate(grafemi.begin(), grafemi.end(), std::size_t{0},
+                                                [](std::size_t finora, const std::wstring& g) {
+                                                    return finora + inLettere(g).front().size();
+                                                });
     // No blank after the last.
     return colonne == 0 ? 0 : colonne - 1;
 }
@@ -348,10 +351,9 @@ std::vector<std::wstring> inLettere(std::wstring_view grafema) {
 }
 
 std::vector<wchar_t> conUnaFormaGrande() {
-    std::vector<wchar_t> caratteri;
-    for (const Disegno& disegno : DISEGNI) {
-        caratteri.push_back(disegno.carattere);
-    }
+    std::vector<wchar_t> caratteri(std::size(DISEGNI));
+    std::transform(std::begin(DISEGNI), std::end(DISEGNI), caratteri.begin(),
+                   [](const Disegno& disegno) { return disegno.carattere; });
     // Small letters, the marked letters of Latin-1, Latin Extended-A and the
     // comma-below ones, and the apostrophes.
     for (wchar_t c = L'a'; c <= L'z'; ++c) {
@@ -412,15 +414,13 @@ std::optional<std::vector<std::wstring>> inGrande(std::wstring_view prima, std::
         linee.push_back(linea);
     }
     // Drawn, each line from the same column.
-    std::vector<std::vector<std::wstring>> disegni;
-    for (const std::wstring& l : linee) {
-        disegni.push_back(disegnata(l));
-    }
+    std::vector<std::vector<std::wstring>> disegni(linee.size());
+    std::transform(linee.begin(), linee.end(), disegni.begin(), disegnata);
     const std::vector<std::wstring> davanti =
         prima.empty() ? std::vector<std::wstring>(RIGHE_DELLE_LETTERE) : disegnata(prima);
     std::vector<std::wstring> righe;
     for (std::size_t k = 0; k < disegni.size(); ++k) {
-        std::vector<std::wstring>& disegno = disegni[k];
+        const std::vector<std::wstring>& disegno = disegni[k];
         // Marks over a line never touch the line above it.
         if (k > 0 && disegno.front().find_first_not_of(L' ') != std::wstring::npos) {
             righe.emplace_back();

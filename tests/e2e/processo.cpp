@@ -349,7 +349,7 @@ bool Processo::attendiCheAspetti(Durata limite) {
     return false;
 }
 
-Risultato Processo::termina(Durata limite) {
+Terminato Processo::termina(Durata limite) {
     chiudiDopoScrittura_ = true;
     const auto scadenza = std::chrono::steady_clock::now() + limite;
     while (pompa(Durata(20))) {
@@ -361,7 +361,7 @@ Risultato Processo::termina(Durata limite) {
     return esito_;
 }
 
-Risultato esegui(const std::vector<std::string>& comando, const std::string& ingresso,
+Terminato esegui(const std::vector<std::string>& comando, const std::string& ingresso,
                  const Collegamenti& collegamenti, Processo::Durata limite) {
     Processo processo(comando, collegamenti);
     processo.scrivi(ingresso);

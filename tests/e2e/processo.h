@@ -41,7 +41,7 @@ inline Collegamenti con(std::string Collegamenti::*file, const std::string& perc
     return c;
 }
 
-struct Risultato {
+struct Terminato {
     std::string uscita;
     std::string errori;
     int stato = -1;       // exit status, or -1 when killed by a signal
@@ -77,7 +77,7 @@ class Processo {
     bool attendiCheAspetti(Durata limite);
 
     // Feeds the rest of the input, closes it, and waits for the exit.
-    Risultato termina(Durata limite);
+    Terminato termina(Durata limite);
 
   private:
     bool pompa(Durata attesa);
@@ -89,7 +89,7 @@ class Processo {
     int errori_ = -1;
     std::string daScrivere_;
     bool chiudiDopoScrittura_ = false;
-    Risultato esito_;
+    Terminato esito_;
     bool finito_ = false;
 };
 
@@ -108,7 +108,7 @@ const Crolli& crolli();
 inline constexpr std::chrono::seconds PAZIENZA{120};
 
 // Runs the command to its end with `ingresso` as its standard input.
-Risultato esegui(const std::vector<std::string>& comando, const std::string& ingresso,
+Terminato esegui(const std::vector<std::string>& comando, const std::string& ingresso,
                  const Collegamenti& collegamenti = {}, Processo::Durata limite = PAZIENZA);
 
 #endif

@@ -100,7 +100,7 @@ std::string prompts(int quanti) {
                                          << " is not the line " << ::testing::PrintToString(riga);
 }
 
-::testing::AssertionResult riuscita(const Risultato& esito, int prompt,
+::testing::AssertionResult riuscita(const Terminato& esito, int prompt,
                                     const std::vector<std::string>& caricati, std::time_t prima,
                                     std::time_t dopo) {
     if (esito.scaduto || esito.segnale != 0 || esito.stato != 0 || !esito.errori.empty()) {

@@ -41,7 +41,7 @@ std::string estrazioni(const std::vector<std::string>& caricati, std::uint32_t s
 
 // True when the run ended by itself with status 0, wrote nothing on standard
 // error and printed what uscitaAttesa expects.
-::testing::AssertionResult riuscita(const Risultato& esito, int prompt,
+::testing::AssertionResult riuscita(const Terminato& esito, int prompt,
                                     const std::vector<std::string>& caricati, std::time_t prima,
                                     std::time_t dopo);
 

@@ -17,7 +17,7 @@ namespace {
 
 // The run stops after `prompt` prompts, ends the open line, so that on a
 // terminal the reason starts a line of its own, and says why.
-void controllaLetturaFallita(const Risultato& esito, int prompt, const std::string& motivo) {
+void controllaLetturaFallita(const Terminato& esito, int prompt, const std::string& motivo) {
     ASSERT_FALSE(esito.scaduto);
     EXPECT_EQ(esito.segnale, 0);
     EXPECT_EQ(esito.stato, 1);
@@ -79,7 +79,7 @@ TEST(Terminale, UnElencoScrittoAllaTastiera) {
     processo.scrivi("Rossi Bianchi\rSTOP\r");
     // The terminal stays open until the program has ended by itself.
     EXPECT_FALSE(processo.inCorsoDopo(PAZIENZA));
-    const Risultato esito = processo.termina(PAZIENZA);
+    const Terminato esito = processo.termina(PAZIENZA);
     const std::time_t dopo = std::time(nullptr);
 
     EXPECT_TRUE(riuscita(esito, 3, {"Rossi", "Bianchi"}, prima, dopo));

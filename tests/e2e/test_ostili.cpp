@@ -37,7 +37,7 @@ std::vector<std::string> cognomiDiOgniByte() {
 TEST(Ostili, OgniByteNonSpazioPassaIntatto) {
     const std::vector<std::string> cognomi = cognomiDiOgniByte();
     const std::time_t prima = std::time(nullptr);
-    const Risultato esito = esegui(comandoCon(), cognomi[0] + "\n" + cognomi[1] + "\nSTOP\n");
+    const Terminato esito = esegui(comandoCon(), cognomi[0] + "\n" + cognomi[1] + "\nSTOP\n");
     const std::time_t dopo = std::time(nullptr);
 
     EXPECT_TRUE(riuscita(esito, 3, cognomi, prima, dopo));
@@ -113,7 +113,7 @@ TEST(Enorme, UnCognomeDa256MiBStampatoDueVolte) {
     file.fileIngresso = ingresso.percorso();
     file.fileUscita = uscita.percorso();
 
-    const Risultato esito = esegui(comandoCon(), "", file, std::chrono::minutes(10));
+    const Terminato esito = esegui(comandoCon(), "", file, std::chrono::minutes(10));
 
     ASSERT_FALSE(esito.scaduto);
     EXPECT_EQ(esito.stato, 0);

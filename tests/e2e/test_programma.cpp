@@ -35,7 +35,7 @@ class Esecuzione : public ::testing::TestWithParam<Caso> {};
 TEST_P(Esecuzione, ScriveIPromptPoiLeEstrazioniEdEsceConZero) {
     const Caso& caso = GetParam();
     const std::time_t prima = std::time(nullptr);
-    const Risultato esito = esegui(comandoCon(), caso.ingresso);
+    const Terminato esito = esegui(comandoCon(), caso.ingresso);
     const std::time_t dopo = std::time(nullptr);
 
     EXPECT_TRUE(riuscita(esito, caso.prompt, caso.caricati, prima, dopo));
@@ -97,7 +97,7 @@ TEST(Argomenti, NonCambianoNulla) {
     for (const auto& extra : argomenti) {
         SCOPED_TRACE(::testing::PrintToString(extra));
         const std::time_t prima = std::time(nullptr);
-        const Risultato esito = esegui(comandoCon(extra), "Rossi Bianchi Verdi STOP\n");
+        const Terminato esito = esegui(comandoCon(extra), "Rossi Bianchi Verdi STOP\n");
         const std::time_t dopo = std::time(nullptr);
         EXPECT_TRUE(riuscita(esito, 4, {"Rossi", "Bianchi", "Verdi"}, prima, dopo));
     }
@@ -119,7 +119,7 @@ TEST(Interazione, OgniPromptPrecedeLaSuaLettura) {
     // Blank lines are no answer: no new prompt comes.
     EXPECT_EQ(processo.attendiUscita(4 * PROMPT.size() + 1, 300ms).size(), 4 * PROMPT.size());
     processo.scrivi("STOP\n");
-    const Risultato esito = processo.termina(PAZIENZA);
+    const Terminato esito = processo.termina(PAZIENZA);
     const std::time_t dopo = std::time(nullptr);
 
     EXPECT_TRUE(riuscita(esito, 4, {"Rossi", "Bianchi", "Verdi"}, prima, dopo));
@@ -146,7 +146,7 @@ TEST(Interazione, LaFineDellIngressoChiudeLElenco) {
     processo.scrivi("Rossi\nBianchi\n");
     processo.attendiUscita(3 * PROMPT.size(), PAZIENZA);
     processo.chiudiIngresso();
-    const Risultato esito = processo.termina(PAZIENZA);
+    const Terminato esito = processo.termina(PAZIENZA);
     const std::time_t dopo = std::time(nullptr);
 
     EXPECT_TRUE(riuscita(esito, 3, {"Rossi", "Bianchi"}, prima, dopo));
@@ -175,8 +175,8 @@ TEST(StessoSecondo, StesseEstrazioni) {
         const bool stessoSecondo = std::time(nullptr) == prima;
         primo.scrivi(dieci);
         secondo.scrivi(dieci);
-        const Risultato esitoPrimo = primo.termina(PAZIENZA);
-        const Risultato esitoSecondo = secondo.termina(PAZIENZA);
+        const Terminato esitoPrimo = primo.termina(PAZIENZA);
+        const Terminato esitoSecondo = secondo.termina(PAZIENZA);
         if (stessoSecondo) {
             EXPECT_EQ(esitoPrimo.uscita, esitoSecondo.uscita);
             return;
@@ -200,7 +200,7 @@ TEST(Seme, EIlSecondoDellAvvio) {
         }
         const std::time_t rispostoDa = std::time(nullptr);
         processo.scrivi("Rossi Bianchi Verdi Neri Gialli Ferrari Russo Esposito Romano Colombo\n");
-        const Risultato esito = processo.termina(PAZIENZA);
+        const Terminato esito = processo.termina(PAZIENZA);
         const std::time_t dopo = std::time(nullptr);
 
         ASSERT_TRUE(uscitaAttesa(esito.uscita, 10, DIECI, prima, avviato));
@@ -231,7 +231,7 @@ class UscitaNonScrivibile : public ::testing::TestWithParam<UscitaGuasta> {};
 
 TEST_P(UscitaNonScrivibile, EsceConErroreEUnaRigaSuStandardError) {
     const UscitaGuasta& caso = GetParam();
-    const Risultato esito = esegui(comandoCon(), "Rossi Bianchi STOP\n", caso.collegamenti);
+    const Terminato esito = esegui(comandoCon(), "Rossi Bianchi STOP\n", caso.collegamenti);
 
     ASSERT_FALSE(esito.scaduto);
     EXPECT_EQ(esito.segnale, 0);
@@ -264,7 +264,7 @@ TEST(UscitaPiena, LaLetturaProsegueFinoAStop) {
     // Failed writes do not end the reading: the program waits for "STOP".
     EXPECT_TRUE(processo.inCorsoDopo(500ms));
     processo.scrivi("Bianchi STOP\n");
-    const Risultato esito = processo.termina(PAZIENZA);
+    const Terminato esito = processo.termina(PAZIENZA);
 
     EXPECT_EQ(esito.stato, 1);
     EXPECT_EQ(esito.segnale, 0);

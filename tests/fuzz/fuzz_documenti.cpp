@@ -33,14 +33,13 @@ bool estraneo(wchar_t c) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     const std::string_view byte(reinterpret_cast<const char*>(dati), n);
-    const Lettura lettura = letturaDelFile(L"classe", byte, [](std::string_view salvato) {
-        return daWindows1252(salvato);
-    });
+    const Lettura lettura = letturaDelFile(
+        L"classe", byte, [](std::string_view salvato) { return daWindows1252(salvato); });
     if (!lettura) {
         return 0;
     }
-    verifica(!lettura->empty() && lettura->size() <= 2 * limiti::FOGLI_DI_UN_LIBRO +
-                                                         limiti::PARAGRAFI_DI_UN_DOCUMENTO);
+    verifica(!lettura->empty() &&
+             lettura->size() <= 2 * limiti::FOGLI_DI_UN_LIBRO + limiti::PARAGRAFI_DI_UN_DOCUMENTO);
     for (const Candidata& classe : *lettura) {
         verifica(classe.elenco.alunni.size() <= limiti::ALUNNI_MASSIMI);
         std::set<std::size_t> numeri;

@@ -389,8 +389,7 @@ std::vector<std::wstring> Finta::file(const std::wstring& cartella) {
     }
     std::vector<std::wstring> nomi;
     const std::wstring dentro = cartella + (sistema_ == Sistema::windows ? L"\\" : L"/");
-    for (const auto& voce : file_) {
-        const std::wstring& percorso = voce.first;
+    for (const auto& [percorso, contenuto] : file_) {
         if (percorso.compare(0, dentro.size(), dentro) == 0 &&
             percorso.find_first_of(L"\\/", dentro.size()) == std::wstring::npos) {
             nomi.push_back(percorso.substr(dentro.size()));

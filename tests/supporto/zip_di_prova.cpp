@@ -1,8 +1,10 @@
 #include "zip_di_prova.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <stdexcept>
 
 #define ZLIB_CONST
@@ -97,7 +99,9 @@ std::string compostoDi(const std::vector<FlussoDiProva>& flussi) {
     constexpr std::uint32_t FINE = 0xFFFFFFFE;
     constexpr std::uint32_t LIBERO = 0xFFFFFFFF;
     constexpr std::uint32_t DELLA_FAT = 0xFFFFFFFD;
-    const auto settori = [](std::size_t byte, std::size_t lato) { return (byte + lato - 1) / lato; };
+    const auto settori = [](std::size_t byte, std::size_t lato) {
+        return (byte + lato - 1) / lato;
+    };
     // The mini stream, of the small streams, and its table.
     std::string mini;
     std::vector<std::uint32_t> miniFat;
@@ -129,13 +133,14 @@ std::string compostoDi(const std::vector<FlussoDiProva>& flussi) {
     }
     catene.push_back(tabella);
     catene.push_back(mini);
-    for (const FlussoDiProva& flusso : flussi) {
-        catene.push_back(flusso.byte.size() >= 4096 ? flusso.byte : std::string());
-    }
-    std::size_t dati = 0;
-    for (const std::string& catena : catene) {
-        dati += settori(catena.size(), SETTORE);
-    }
+    std::transform(flussi.begin(), flussi.end(), std::back_inserter(catene),
+                   [](const FlussoDiProva& flusso) {
+                       return flusso.byte.size() >= 4096 ? flusso.byte : std::string();
+                   });
+    const std::size_t dati = std::accumulate(catene.begin(), catene.end(), std::size_t{0},
+                                             [&](std::size_t finora, const std::string& c) {
+                                                 return finora + settori(c.size(), SETTORE);
+                                             });
     const std::size_t dellaFat = settori((dati + settori(dati * 4, SETTORE) + 1) * 4, SETTORE);
     std::vector<std::uint32_t> fat(dellaFat, DELLA_FAT);
     std::vector<std::uint32_t> primi;
