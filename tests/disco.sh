@@ -15,15 +15,19 @@ TRE=("De Luca Giulia" "Forlì Nicolò" "Rossi Mario")
 righe_scritte() {
     grep -c ';3C.txt;[0-9a-f]*'$'\r''$' "$1" || true
 }
-# una_estrazione [FILE]: the launcher on FILE (3C.txt) draws once, and Esc
-# closes it, once what it says of the record is read.
-una_estrazione() {
+# estrae [FILE]: the launcher on FILE (3C.txt) draws once.
+estrae() {
     local alunni
     mapfile -t alunni < <(numerati "${TRE[@]}")
     avvia "${1:-$lavoro/3C.txt}"
     rispondi "$ASSENTI" ""
     aspetta "$TASTI"
     estratti "${alunni[@]}"
+}
+# una_estrazione [FILE]: draws once, and Esc closes the launcher, once what
+# it says of the record is read.
+una_estrazione() {
+    estrae "$@"
     sleep 1.5
     tmux -S "$presa" send-keys Escape
     avvisato
@@ -51,7 +55,9 @@ disco_riga_tagliata() {
     elenco "$lavoro/3C.txt" "${TRE[@]}"
     mkdir -p "$lavoro/Estrazioni"
     printf '\xEF\xBB\xBFData;Ora;N.;Primo estratto;N.;Secondo estratto;Elenco;Estrazione\r\n01/01/2027;08:00;1;De Lu' >"$storico"
-    una_estrazione
+    # Written, so nothing to read before the window closes.
+    estrae
+    esc
     (($(righe_scritte "$storico") == 1)) || fallisci "the new row is not on a line of its own: $(cat "$storico")"
     grep -q $'^01/01/2027;08:00;1;De Lu\r$' "$storico" || fallisci "the cut row was changed: $(cat "$storico")"
 }
