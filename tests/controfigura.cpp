@@ -9,6 +9,8 @@
 // - CROLLA: dies of an access violation, with no error report, as it would
 //   on Windows with reporting off;
 // - SENZA_FINE: writes numbers a line without end, as no sorteggio does;
+// - DENTRO: says on standard output whether it runs in a job, and a line
+//   on standard error;
 // - MODO: no program's stand-in, but run before and after the launcher in
 //   one console: writes the mode of the console's input, in hexadecimal.
 // Each but MODO first reads what it is given, byte for byte, to its end, as
@@ -69,6 +71,11 @@ int registra(const std::string& dato) {
     }
     return static_cast<int>(esegui(qui + L"sorteggio-vero.exe", ingresso));
 }
+#elif defined(DENTRO)
+bool inUnLavoro() {
+    BOOL dentro = FALSE;
+    return IsProcessInJob(GetCurrentProcess(), nullptr, &dentro) != 0 && dentro != FALSE;
+}
 #elif defined(CROLLA)
 LONG WINAPI senzaRapporto(EXCEPTION_POINTERS* /*eccezione*/) {
     return EXCEPTION_EXECUTE_HANDLER;
@@ -114,6 +121,10 @@ int main() {
 #elif defined(INTERROTTA)
     // As a program that Ctrl+C ended ends: STATUS_CONTROL_C_EXIT.
     ExitProcess(0xC000013A);
+#elif defined(DENTRO)
+    std::fputs("riga della controfigura\n", stderr);
+    std::fputs(inUnLavoro() ? "nel lavoro\n" : "fuori\n", stdout);
+    return 0;
 #elif defined(SENZA_FINE)
     for (;;) {
         std::fputs("1\n", stdout);

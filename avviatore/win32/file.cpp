@@ -421,18 +421,22 @@ Esito<Creazione> Win32::creaCartella(const std::wstring& percorso) {
 }
 
 std::wstring Win32::testoAnsi(std::string_view salvato) {
+    return testoNellaPagina(salvato, GetACP());
+}
+
+std::wstring testoNellaPagina(std::string_view salvato, UINT pagina) {
     // With the "Beta: UTF-8" setting the ANSI code page is UTF-8, in which
     // such a file is no text: it was saved, as ever, in Windows-1252.
-    if (salvato.empty() || GetACP() == CP_UTF8) {
+    if (salvato.empty() || pagina == CP_UTF8) {
         return daWindows1252(salvato);
     }
     const int n = static_cast<int>(salvato.size());
-    const int lunghezza = MultiByteToWideChar(CP_ACP, 0, salvato.data(), n, nullptr, 0);
+    const int lunghezza = MultiByteToWideChar(pagina, 0, salvato.data(), n, nullptr, 0);
     if (lunghezza <= 0) {
         return daWindows1252(salvato);
     }
     std::wstring testo(static_cast<std::size_t>(lunghezza), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, salvato.data(), n, testo.data(), lunghezza);
+    MultiByteToWideChar(pagina, 0, salvato.data(), n, testo.data(), lunghezza);
     return testo;
 }
 

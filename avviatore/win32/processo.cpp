@@ -2,6 +2,8 @@
 // standard output, and given no other handle of the launcher's, in a job
 // that ends it when the launcher ends. How it ended is told as the
 // launcher's core tells ends apart.
+#include "processo.h"
+
 #include "maniglia.h"
 #include "percorsi.h"
 #include "regole.h"
@@ -84,20 +86,6 @@ constexpr DWORD USCITA_CTRL_C = 0xC000013A;
 // bit set, as NTSTATUS's warnings and errors do.
 constexpr DWORD ECCEZIONE = 0x80000000;
 
-// A job that ends every process in it once its last handle is closed: the
-// program's, when the launcher ends however it ends. Nothing where Windows
-// gives none.
-Maniglia lavoro() {
-    Maniglia job(CreateJobObjectW(nullptr, nullptr));
-    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limiti{};
-    limiti.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-    if (job && SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limiti,
-                                       sizeof limiti) == 0) {
-        job.rilascia();
-    }
-    return job;
-}
-
 // How a program ended, from its exit code.
 void fineDi(DWORD stato, Esecuzione& esecuzione) {
     esecuzione.codice = stato;
@@ -115,6 +103,25 @@ void fineDi(DWORD stato, Esecuzione& esecuzione) {
 }
 
 } // namespace
+
+std::vector<HANDLE> daEreditare(HANDLE ingresso, HANDLE uscita, HANDLE errori) {
+    std::vector<HANDLE> maniglie = {ingresso, uscita};
+    if (errori != nullptr) {
+        maniglie.push_back(errori);
+    }
+    return maniglie;
+}
+
+Maniglia lavoroDelProgramma() {
+    Maniglia job(CreateJobObjectW(nullptr, nullptr));
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limiti{};
+    limiti.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    if (job && SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limiti,
+                                       sizeof limiti) == 0) {
+        job.rilascia();
+    }
+    return job;
+}
 
 Esecuzione Win32::esegui(const std::wstring& programma, const std::string& ingresso,
                          std::size_t massimo) {
@@ -136,10 +143,7 @@ Esecuzione Win32::esegui(const std::wstring& programma, const std::string& ingre
     }
     daDare.lettura.rilascia();
     daLeggere.scrittura.rilascia();
-    std::vector<HANDLE> maniglie = {suoIngresso.get(), suaUscita.get()};
-    if (errori) {
-        maniglie.push_back(errori.get());
-    }
+    std::vector<HANDLE> maniglie = daEreditare(suoIngresso.get(), suaUscita.get(), errori.get());
     const Attributi attributi(maniglie);
     if (attributi.errore() != 0) {
         return fallita(Esecuzione::Come::nonPartito, attributi.errore());
@@ -167,7 +171,7 @@ Esecuzione Win32::esegui(const std::wstring& programma, const std::string& ingre
     const Maniglia figlio(processo.hProcess);
     const Maniglia filo(processo.hThread);
     // Without a job, as where Windows allows none, it runs all the same.
-    const Maniglia job = lavoro();
+    const Maniglia job = lavoroDelProgramma();
     if (job) {
         AssignProcessToJobObject(job.get(), figlio.get());
     }

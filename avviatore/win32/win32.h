@@ -56,6 +56,9 @@ class Win32 final : public Piattaforma {
 // past `massimo`, a Guasto of kind `troppoGrande`.
 Esito<std::string> leggiTutto(HANDLE h, std::size_t massimo);
 
+// A file saved in the ANSI code page `pagina`, as text.
+std::wstring testoNellaPagina(std::string_view salvato, UINT pagina);
+
 // Why a Win32 call failed, from GetLastError(): the kinds the launcher
 // words itself, any other in the system's words with its code.
 Guasto guastoDi(DWORD errore);
