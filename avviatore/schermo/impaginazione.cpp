@@ -47,9 +47,10 @@ std::wstring numerato(std::size_t numero, std::size_t cifre) {
 
 namespace {
 
-// Where a list is longer than this many lines, its columns are made as
-// many as hold lines of `LARGHEZZA_MINIMA` characters, the longer ones
-// shortened: a class of 24 and its first question in a window of 24 rows.
+// Where a list is longer than this many lines, its columns are made as few
+// as keep it within them, and no more than hold lines of
+// `LARGHEZZA_MINIMA` characters, the longer ones shortened: a class of 24
+// and its first question in a window of 24 rows, with as few names cut.
 constexpr std::size_t RIGHE_LUNGHE = 8;
 constexpr std::size_t LARGHEZZA_MINIMA = 19;
 
@@ -89,7 +90,8 @@ std::wstring inColonne(const std::vector<std::wstring>& voci, std::size_t colonn
     // theirs shortened, as they end with "…".
     const std::size_t strette = colonne > 0 ? (colonne - 1) / LARGHEZZA_MINIMA : 0;
     if ((voci.size() + quante - 1) / quante > RIGHE_LUNGHE && strette > quante) {
-        quante = std::min(strette, voci.size());
+        const std::size_t bastano = (voci.size() + RIGHE_LUNGHE - 1) / RIGHE_LUNGHE;
+        quante = std::min({strette, voci.size(), std::max(bastano, quante + 1)});
         misure = larghezze(voci, quante);
         for (std::size_t& misura : misure) {
             misura = std::min(misura, (colonne - 1) / quante);

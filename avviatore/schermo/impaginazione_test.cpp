@@ -2,6 +2,7 @@
 #include "casi.h"
 #include "impaginazione.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -64,14 +65,19 @@ TEST(Testo, InColonne) {
     EXPECT_EQ(inColonne({}, 80), L"");
 }
 
+// A class of `quanti`, pupil 7 of a long name, the others all `nome`.
+std::vector<std::wstring> conUnNomeLungo(std::size_t quanti, const std::wstring& nome) {
+    std::vector<std::wstring> voci;
+    for (std::size_t k = 1; k <= quanti; ++k) {
+        voci.push_back(numerato(k, 2) + (k == 7 ? L"Scarpellini Montanari Maria Vittoria" : nome));
+    }
+    return voci;
+}
+
 // A class of 30 with one long name, in a terminal of 80 columns: in
 // columns still, the long name shortened in its own, no line too wide.
 TEST(Impaginazione, UnNomeLungoNonFaUnaColonna) {
-    std::vector<std::wstring> voci;
-    for (std::size_t k = 1; k <= 30; ++k) {
-        voci.push_back(numerato(k, 2) +
-                       (k == 7 ? L"Scarpellini Montanari Maria Vittoria" : L"Rossi Mario"));
-    }
+    const std::vector<std::wstring> voci = conUnNomeLungo(30, L"Rossi Mario");
     const std::wstring testo = inColonne(voci, 80);
     std::size_t righe = 0;
     for (std::size_t inizio = 0; inizio < testo.size(); ++righe) {
@@ -84,6 +90,20 @@ TEST(Impaginazione, UnNomeLungoNonFaUnaColonna) {
     EXPECT_NE(testo.find(L'\u2026'), std::wstring::npos) << testo;
     // Where the window holds it whole, it is whole.
     EXPECT_NE(inColonne(voci, 200).find(L"Maria Vittoria"), std::wstring::npos);
+}
+
+// A class of 24 with one long name, in 80 columns: as few columns as keep
+// it within eight lines, so that the other names are whole in them.
+TEST(Impaginazione, ColonneQuanteBastano) {
+    const std::vector<std::wstring> voci = conUnNomeLungo(24, L"Abbate Cristina");
+    const std::wstring testo = inColonne(voci, 80);
+    EXPECT_EQ(std::count(testo.begin(), testo.end(), L'\n'), 8) << testo;
+    std::size_t interi = 0;
+    for (std::size_t k = testo.find(L"Abbate Cristina"); k != std::wstring::npos;
+         k = testo.find(L"Abbate Cristina", k + 1)) {
+        ++interi;
+    }
+    EXPECT_EQ(interi, 23U) << testo;
 }
 
 } // namespace
