@@ -10,7 +10,8 @@
 //   on Windows with reporting off;
 // - SENZA_FINE: writes numbers a line without end, as no sorteggio does;
 // - DENTRO: says on standard output whether it runs in a job, and a line
-//   on standard error;
+//   on standard error, half a second after its input ends, so that the
+//   test sees the launcher while it runs;
 // - MODO: no program's stand-in, but run before and after the launcher in
 //   one console: writes the mode of the console's input, in hexadecimal.
 // Each but MODO first reads what it is given, byte for byte, to its end, as
@@ -122,6 +123,7 @@ int main() {
     // As a program that Ctrl+C ended ends: STATUS_CONTROL_C_EXIT.
     ExitProcess(0xC000013A);
 #elif defined(DENTRO)
+    Sleep(500);
     std::fputs("riga della controfigura\n", stderr);
     std::fputs(inUnLavoro() ? "nel lavoro\n" : "fuori\n", stdout);
     return 0;

@@ -1,19 +1,23 @@
 // The Win32 layer's decisions that wine's console cannot show: the code
 // page a list saved in ANSI is read in, and what the program is started
 // with (the console's standard error among its handles, a handle that
-// cannot be copied refused, the job that ends it with the launcher), told
-// by a stand-in for the program (tests/controfigura.cpp) that says what it
-// was given. wine keeps no job's limits to query, so the job is shown to
-// end the program, as it does.
+// cannot be copied refused, the job that ends it with the launcher, Ctrl+C
+// left to it while it runs), told by a stand-in for the program
+// (tests/controfigura.cpp) that says what it was given. wine keeps no job's limits to query, so the
+// job is shown to end the program, as it does.
 #include "casi.h"
 #include "maniglia.h"
 #include "processo.h"
 #include "win32.h"
 
+#include <atomic>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
+#include <winternl.h>
 
 void PrintTo(Esecuzione::Come come, std::ostream* os) {
     const char* const nomi[] = {"estratto", "spiegato", "interrotto", "crollato",
@@ -105,6 +109,42 @@ TEST(DaEreditare, LErroreDellaConsoleDoveCe) {
               (std::vector<HANDLE>{ingresso.get(), uscita.get(), errori.get()}));
     EXPECT_EQ(daEreditare(ingresso.get(), uscita.get(), nullptr),
               (std::vector<HANDLE>{ingresso.get(), uscita.get()}));
+}
+
+// Whether Ctrl+C is ignored in this process: the flag that
+// SetConsoleCtrlHandler(nullptr, ...) sets, which no call reads back, kept
+// after ConsoleHandle in the process's parameters, as on Windows in wine.
+bool ctrlCIgnorato() {
+    PROCESS_BASIC_INFORMATION processo{};
+    if (NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &processo,
+                                  sizeof processo, nullptr) != 0) {
+        ADD_FAILURE() << "the process's parameters cannot be read";
+        return false;
+    }
+    const auto* const parametri =
+        reinterpret_cast<const unsigned char*>(processo.PebBaseAddress->ProcessParameters);
+    ULONG bandiere = 0;
+    std::memcpy(&bandiere, parametri + 4 * sizeof(ULONG) + sizeof(HANDLE), sizeof bandiere);
+    return (bandiere & 1) != 0;
+}
+
+// Ctrl+C in the window ends the program, and not the launcher, while it
+// runs; after, it closes the launcher again.
+TEST(Esegui, CtrlCAlProgrammaSoloMentreCorre) {
+    std::atomic<bool> finito{false};
+    std::atomic<bool> ignorato{false};
+    std::thread guarda([&] {
+        while (!finito) {
+            ignorato = ignorato || ctrlCIgnorato();
+            Sleep(10);
+        }
+    });
+    const Esecuzione esecuzione = Win32().esegui(CONTROFIGURA, "Rossi\nSTOP\n", 4096);
+    finito = true;
+    guarda.join();
+    EXPECT_EQ(esecuzione.come, Esecuzione::Come::estratto);
+    EXPECT_TRUE(ignorato) << "Ctrl+C during the run would end the launcher too";
+    EXPECT_FALSE(ctrlCIgnorato()) << "Ctrl+C no longer closes the launcher after the run";
 }
 
 // A standard error that cannot be handed on: the program is not started
