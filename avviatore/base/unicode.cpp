@@ -218,16 +218,21 @@ void aggiungiInUtf8(std::string& byte, char32_t c) {
     }
 }
 
+char32_t codiceIn(std::wstring_view testo, std::size_t& k) {
+    auto c = static_cast<char32_t>(testo[k]);
+    if constexpr (sizeof(wchar_t) == 2) {
+        if (c >= 0xD800 && c <= 0xDBFF && k + 1 < testo.size() && testo[k + 1] >= 0xDC00 &&
+            testo[k + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(testo[++k]) - 0xDC00);
+        }
+    }
+    return c;
+}
+
 std::string inUtf8Esatto(std::wstring_view testo) {
     std::string byte;
     for (std::size_t k = 0; k < testo.size(); ++k) {
-        auto c = static_cast<char32_t>(testo[k]);
-        if constexpr (sizeof(wchar_t) == 2) {
-            if (c >= 0xD800 && c <= 0xDBFF && k + 1 < testo.size() && testo[k + 1] >= 0xDC00 &&
-                testo[k + 1] <= 0xDFFF) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(testo[++k]) - 0xDC00);
-            }
-        }
+        const char32_t c = codiceIn(testo, k);
         if (c >= 0xDC80 && c <= 0xDCFF) {
             byte += static_cast<char>(c - 0xDC00);
         } else {
@@ -247,13 +252,7 @@ std::u32string codiciDi(std::wstring_view testo) {
     std::u32string codici;
     codici.reserve(testo.size());
     for (std::size_t k = 0; k < testo.size(); ++k) {
-        auto c = static_cast<char32_t>(testo[k]);
-        if constexpr (sizeof(wchar_t) == 2) {
-            if (c >= 0xD800 && c <= 0xDBFF && k + 1 < testo.size() && testo[k + 1] >= 0xDC00 &&
-                testo[k + 1] <= 0xDFFF) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(testo[++k]) - 0xDC00);
-            }
-        }
+        const char32_t c = codiceIn(testo, k);
         codici += c;
     }
     return codici;

@@ -39,6 +39,10 @@ std::string inUtf8Esatto(std::wstring_view testo);
 // Appends the UTF-8 of the character `c`.
 void aggiungiInUtf8(std::string& byte, char32_t c);
 
+// The character at `testo[k]`, a pair of surrogates one character where
+// wchar_t is UTF-16; `k` moved to its last unit.
+char32_t codiceIn(std::wstring_view testo, std::size_t& k);
+
 // The code points of wide text, UTF-16's pairs joined where wchar_t holds
 // UTF-16; and back.
 std::u32string codiciDi(std::wstring_view testo);

@@ -7,20 +7,13 @@
 #include "lettura.h"
 #include "limiti.h"
 #include "unicode.h"
+#include "verifica.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <set>
 #include <string_view>
 
 namespace {
-
-void verifica(bool condizione) {
-    if (!condizione) {
-        std::abort();
-    }
-}
 
 // Characters no shown name holds: digits, the marks of e-mails, dates and
 // paths, and control characters.
@@ -42,13 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
              lettura->size() <= 2 * limiti::FOGLI_DI_UN_LIBRO + limiti::PARAGRAFI_DI_UN_DOCUMENTO);
     for (const Candidata& classe : *lettura) {
         verifica(classe.elenco.alunni.size() <= limiti::ALUNNI_MASSIMI);
-        std::set<std::size_t> numeri;
+        verificaAlunni(classe.elenco.alunni, estraneo);
         for (const Alunno& alunno : classe.elenco.alunni) {
-            verifica(!alunno.nome.empty() && alunno.nome.size() <= limiti::CARATTERI_DEL_NOME);
-            for (const wchar_t c : alunno.nome) {
-                verifica(!estraneo(c));
-            }
-            verifica(alunno.numero > 0 && numeri.insert(alunno.numero).second);
+            verifica(alunno.nome.size() <= limiti::CARATTERI_DEL_NOME);
         }
     }
     return 0;

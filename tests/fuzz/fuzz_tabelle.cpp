@@ -9,24 +9,17 @@
 #include "opendocument.h"
 #include "pagina.h"
 #include "unicode.h"
+#include "verifica.h"
 #include "xlsx.h"
 #include "zip_di_prova.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-void verifica(bool condizione) {
-    if (!condizione) {
-        std::abort();
-    }
-}
 
 // Characters no shown name holds: digits, the marks of e-mails, dates,
 // phones and paths, and control characters.
@@ -36,14 +29,7 @@ bool estraneo(wchar_t c) {
 }
 
 void verificaElenco(const Elenco& elenco) {
-    std::set<std::size_t> numeri;
-    for (const Alunno& alunno : elenco.alunni) {
-        verifica(!alunno.nome.empty());
-        for (const wchar_t c : alunno.nome) {
-            verifica(!estraneo(c));
-        }
-        verifica(alunno.numero > 0 && numeri.insert(alunno.numero).second);
-    }
+    verificaAlunni(elenco.alunni, estraneo);
 }
 
 // A title above the rows and a total below them, on lines of their own.

@@ -1,22 +1,16 @@
 // Feeds arbitrary bytes to the XML reader as a workbook's part, and checks
 // the events it gives against the document's own nesting.
 #include "unicode.h"
+#include "verifica.h"
 #include "xml.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
-
-void verifica(bool condizione) {
-    if (!condizione) {
-        std::abort();
-    }
-}
 
 // Text that reads as UTF-8 and back, byte for byte, with no character the
 // reader was to refuse.

@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes to the ZIP reader as a workbook's archive, and
 // reads every part it lists, as the launcher reads a workbook's.
+#include "verifica.h"
 #include "zip.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -13,12 +13,6 @@ namespace {
 // A part is read only up to this; far less than the launcher allows, so
 // that a run tries many inputs.
 constexpr std::size_t MASSIMO = 1 << 16;
-
-void verifica(bool condizione) {
-    if (!condizione) {
-        std::abort();
-    }
-}
 
 } // namespace
 
