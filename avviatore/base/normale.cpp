@@ -116,15 +116,6 @@ std::uint8_t classeCombinante(char32_t c) {
     return trovata != fine && trovata->carattere == c ? trovata->classe : 0;
 }
 
-bool scomposto(char32_t c, Scomposto& parti) {
-    const Decomposizione* d = decomposizioneDi(c);
-    if (d == nullptr) {
-        return false;
-    }
-    parti = {d->primo, d->secondo};
-    return true;
-}
-
 std::wstring inNfd(std::wstring_view testo) {
     return testoDi(decomposti(testo));
 }

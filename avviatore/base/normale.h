@@ -21,13 +21,4 @@ std::wstring inNfc(std::wstring_view testo);
 // by which marks are ordered for one that joins the character before it.
 std::uint8_t classeCombinante(char32_t c);
 
-// A character's canonical decomposition, one step of it: its base and the
-// mark on it, or, for a character that decomposes into one, that one and
-// 0. Nothing, for a character that does not decompose.
-struct Scomposto {
-    char32_t base = 0;
-    char32_t segno = 0;
-};
-bool scomposto(char32_t c, Scomposto& parti);
-
 #endif
